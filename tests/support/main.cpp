@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using Engine::Log::Level;
+
+/// Keeps one test's process-wide state from the next.
+class ReleaseGlobalsAfterEachTest : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo& /*test*/) override { Engine::ReleaseGlobals(); }
+};
+
+void FailOnLoggedError(Level level, std::string_view message) {
+  if (level == Level::Error) ADD_FAILURE() << "Logged error: " << message;
+  if (level == Level::Warning) std::cout << "Logged warning: " << message << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // The list takes ownership.
+  testing::UnitTest::GetInstance()->listeners().Append(new ReleaseGlobalsAfterEachTest);
+  Engine::Log::Redirect(FailOnLoggedError);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,43 @@
+#include "support/test_app.h"
+
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "engine/tasks/background.h"
+
+namespace Testing {
+
+std::chrono::system_clock::time_point ManualClock::UtcNow() const {
+  return _epoch + std::chrono::round<std::chrono::system_clock::duration>(
+                      std::chrono::duration<double>(_elapsed));
+}
+
+TestApp::TestApp(std::filesystem::path assets) : _assets(std::move(assets)) { Relaunch(); }
+
+void TestApp::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    _clock.Advance(FRAME);
+    _application->Step();
+  }
+}
+
+void TestApp::Run(double seconds) { Step(static_cast<int>(std::ceil(seconds / FRAME))); }
+
+bool TestApp::RunUntil(const std::function<bool()>& done, double patience) {
+  const double deadline = Engine::SystemClock().Monotonic() + patience;
+  while (!done()) {
+    if (Engine::SystemClock().Monotonic() > deadline) return false;
+    Engine::FinishBackgroundWork();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    Step();
+  }
+  return true;
+}
+
+void TestApp::Relaunch() {
+  _application.emplace(Engine::AppInfo{.persistentDataPath = _data.Path(), .assetsPath = _assets},
+                       _clock);
+}
+
+}  // namespace Testing
