@@ -84,9 +84,9 @@ void ResumeRoutines(Phase phase) {
     const auto task = entry.lock();
     return !task || !task->Running();
   });
-  // By index, as routines start others; those wait for the next pass.
-  for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-    if (const auto task = tasks[i].lock()) task->ResumeIfReady(phase);
+  // A copy, as routines start others; those wait for the next pass.
+  for (const auto& entry : std::vector(tasks)) {
+    if (const auto task = entry.lock()) task->ResumeIfReady(phase);
   }
 }
 
