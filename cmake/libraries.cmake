@@ -15,3 +15,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
+
+# Sets `result` to the installed font file of this name.
+function(veldra_find_font result name)
+  find_file(${result} ${name} REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+            PATH_SUFFIXES truetype/comfortaa truetype/noto noto TTF)
+endfunction()

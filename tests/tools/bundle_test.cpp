@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zip.h>
-
 #include <pugixml.hpp>
+#include <zip.h>
 
 #include "baker/catalogue.h"
 #include "support/temp_folder.h"
@@ -13,8 +12,8 @@
 namespace Baker {
 namespace {
 
-using testing::ElementsAre;
 using Testing::Cut;
+using testing::ElementsAre;
 
 constexpr const char* TWO_PICTURES = R"(<use href="#dot" x="100" y="200" data-a="add" data-b="add"/>
     <image href="emoji:🐶" x="400" y="300" width="68" height="64" data-a="remove"/>)";

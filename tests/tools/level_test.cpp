@@ -9,12 +9,12 @@ namespace Baker {
 namespace {
 
 using testing::AllOf;
+using Testing::Cut;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::ThrowsMessage;
-using Testing::Cut;
 using Testing::SceneText;
+using testing::ThrowsMessage;
 
 Image AsPlayed(const Level& level, char picture) {
   Image image = level.background;
@@ -106,9 +106,9 @@ TEST(Level, UnfairDifferencesAreFaults) {
 }
 
 TEST(Level, MistakesInASourceNameTheirLine) {
-  for (const std::string body : {R"(<g data-a="vanish"/>)", R"(<g data-b="scale big"/>)",
-                                 R"(<g data-a="colour"/>)", R"(<g data-a="swap 🐱"/>)",
-                                 R"(<image href="emoji:🐶" width="200"/>)", "<g x=1/>"}) {
+  for (const std::string body :
+       {R"(<g data-a="vanish"/>)", R"(<g data-b="scale big"/>)", R"(<g data-a="colour"/>)",
+        R"(<g data-a="swap 🐱"/>)", R"(<image href="emoji:🐶" width="200"/>)", "<g x=1/>"}) {
     EXPECT_THAT([&] { Cut(body); }, ThrowsMessage<std::runtime_error>(HasSubstr("line 2"))) << body;
   }
   EXPECT_THAT([] { Cut(R"(<image href="emoji:dog"/>)"); },

@@ -39,8 +39,9 @@ Entries EntriesOf(const Level& level) {
       differences.push_back(fmt::format(R"({{"path":"{}","index":{},"x":{},"y":{}}})", name, index,
                                         patch.box.left, patch.box.top));
     }
-    entries[PictureDocumentName(picture)] = fmt::format(
-        R"({{"bg":{{"path":"{}"}},"differences":[{}]}})", BACKGROUND_NAME, fmt::join(differences, ","));
+    entries[PictureDocumentName(picture)] =
+        fmt::format(R"({{"bg":{{"path":"{}"}},"differences":[{}]}})", BACKGROUND_NAME,
+                    fmt::join(differences, ","));
   }
   return entries;
 }

@@ -1,8 +1,8 @@
 #include "baker/catalogue.h"
 
 #include <fmt/core.h>
-
 #include <pugixml.hpp>
+
 #include <set>
 #include <sstream>
 #include <stdexcept>

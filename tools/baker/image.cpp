@@ -45,7 +45,8 @@ Image::Painter Image::Paint() {
 }
 
 std::string Image::ToPng() const {
-  const bool opaque = std::ranges::all_of(_pixels, [](Pixel p) { return Alpha(p) == Alpha(WHITE); });
+  const bool opaque =
+      std::ranges::all_of(_pixels, [](Pixel p) { return Alpha(p) == Alpha(WHITE); });
   std::vector<Pixel> pixels = _pixels;  // Cairo has no read-only surface.
   const Surface surface =
       SurfaceOver(pixels, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, _width, _height);

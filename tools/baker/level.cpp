@@ -66,8 +66,8 @@ std::vector<std::string> FaultsOf(const Patch& patch, const Image& background,
   const Image before = background.Crop(patch.box);
   const auto area = [&](Vision vision) { return VisibleArea(before, patch.image, vision); };
   if (const int seen = area(Vision::Full); seen < MIN_VISIBLE_AREA) {
-    faults.push_back(fmt::format("is too faint ({} pixels plainly change, {} must)", seen,
-                                 MIN_VISIBLE_AREA));
+    faults.push_back(
+        fmt::format("is too faint ({} pixels plainly change, {} must)", seen, MIN_VISIBLE_AREA));
   } else if (std::min(area(Vision::Deuteranopia), area(Vision::Protanopia)) < MIN_VISIBLE_AREA) {
     faults.emplace_back("is lost on a player who cannot tell red from green");
   }

@@ -29,7 +29,8 @@ bool RunPreview(Arguments arguments) {
   Scene scene(ReadFile(source));
   const Level level = CutLevel(scene);
   for (const auto& [picture, patches] : level.pictures) {
-    const std::string path = fmt::format("{}/{}_{}.png", arguments[1], source.stem().string(), picture);
+    const std::string path =
+        fmt::format("{}/{}_{}.png", arguments[1], source.stem().string(), picture);
     WriteFile(path, Preview(level.background, patches).ToPng());
     fmt::print("{}: {} differences\n", path, patches.size());
   }

@@ -15,10 +15,13 @@ constexpr int CELL = 3;
 constexpr double PLAIN_DISTANCE = 18;
 
 // What a dichromat sees of linear RGB (Viénot, Brettel and Mollon, 1999).
-constexpr Matrix DEUTERANOPE = {{{0.29275, 0.70725, 0}, {0.29275, 0.70725, 0}, {-0.02234, 0.02234, 1}}};
-constexpr Matrix PROTANOPE = {{{0.11238, 0.88762, 0}, {0.11238, 0.88762, 0}, {0.00401, -0.00401, 1}}};
+constexpr Matrix DEUTERANOPE = {
+    {{0.29275, 0.70725, 0}, {0.29275, 0.70725, 0}, {-0.02234, 0.02234, 1}}};
+constexpr Matrix PROTANOPE = {
+    {{0.11238, 0.88762, 0}, {0.11238, 0.88762, 0}, {0.00401, -0.00401, 1}}};
 // Linear RGB to XYZ, each row divided by the D65 white point.
-constexpr Matrix TO_XYZ = {{{0.4339, 0.3762, 0.1899}, {0.2126, 0.7152, 0.0722}, {0.0177, 0.1095, 0.8728}}};
+constexpr Matrix TO_XYZ = {
+    {{0.4339, 0.3762, 0.1899}, {0.2126, 0.7152, 0.0722}, {0.0177, 0.1095, 0.8728}}};
 
 Colour Apply(const Matrix& matrix, const Colour& colour) {
   const auto dot = [&](const Colour& row) {
