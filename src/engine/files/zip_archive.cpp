@@ -1,0 +1,132 @@
+#include "engine/files/zip_archive.h"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/files/files.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t CHUNK_BYTES = std::size_t{64} * 1024;
+
+std::string SafeName(std::string name) {
+  std::ranges::replace(name, '\\', '/');
+  const std::filesystem::path path = name;
+  if (path.empty() || path.has_root_path() || std::find(path.begin(), path.end(), "..") != path.end()) {
+    throw std::runtime_error(fmt::format("Zip entry \"{}\" would leave its folder.", name));
+  }
+  const std::string normal = path.lexically_normal().generic_string();
+  return normal == "." ? "./" : normal;
+}
+
+}  // namespace
+
+/// The archive's bytes with the library's view of them.
+class ZipArchive::Source {
+ public:
+  explicit Source(std::string bytes) : _bytes(std::move(bytes)) {
+    zip_error_t error{};
+    zip_error_init(&error);
+    const std::unique_ptr<zip_error_t, decltype(&zip_error_fini)> cleanUp(&error, zip_error_fini);
+    zip_source_t* buffer = zip_source_buffer_create(_bytes.data(), _bytes.size(), 0, &error);
+    // The library would take no bytes at all for an archive without entries.
+    if (buffer != nullptr && !_bytes.empty()) {
+      _zip.reset(zip_open_from_source(buffer, ZIP_RDONLY, &error));
+    }
+    if (!_zip) {
+      zip_source_free(buffer);
+      throw std::runtime_error(fmt::format(
+          "Cannot open the zip archive: {}", _bytes.empty() ? "No data" : zip_error_strerror(&error)));
+    }
+  }
+
+  std::size_t Count() const { return static_cast<std::size_t>(zip_get_num_entries(_zip.get(), 0)); }
+
+  Entry Describe(std::size_t index) const {
+    zip_stat_t status{};
+    if (zip_stat_index(_zip.get(), index, 0, &status) != 0) {
+      throw std::runtime_error(fmt::format("Damaged zip archive: {}", zip_strerror(_zip.get())));
+    }
+    return {.name = SafeName(status.name), .size = status.size};
+  }
+
+  /// Hands the entry to `take` piece by piece, trusting nothing that the archive says of it.
+  template <class Sink>
+  void Unpack(std::size_t index, const Entry& entry, Sink take) const {
+    const auto failure = [&](std::string_view reason) {
+      return std::runtime_error(fmt::format("Cannot unpack \"{}\": {}", entry.name, reason));
+    };
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_index(_zip.get(), index, 0), zip_fclose);
+    if (!file) throw failure(zip_strerror(_zip.get()));
+    std::array<char, CHUNK_BYTES> chunk{};
+    std::uint64_t total = 0;
+    while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+      if (count < 0) throw failure(zip_file_strerror(file.get()));
+      total += static_cast<std::uint64_t>(count);
+      if (total > entry.size) break;
+      take(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    }
+    if (total != entry.size) throw failure("It is not of the size it claims");
+  }
+
+ private:
+  std::string _bytes;
+  std::unique_ptr<zip_t, decltype(&zip_discard)> _zip{nullptr, zip_discard};
+};
+
+ZipArchive::ZipArchive(std::shared_ptr<Source> source) : _source(std::move(source)) {
+  if (_source->Count() > MAX_ENTRIES) {
+    throw std::runtime_error("The zip archive has too many entries.");
+  }
+  std::uint64_t room = MAX_UNPACKED_BYTES;
+  for (std::size_t index = 0; index < _source->Count(); ++index) {
+    const Entry& entry = _entries.emplace_back(_source->Describe(index));
+    if (entry.size > room) throw std::runtime_error("The zip archive is too large to unpack.");
+    room -= entry.size;
+  }
+}
+
+ZipArchive ZipArchive::FromBytes(std::string bytes) {
+  return ZipArchive(std::make_shared<Source>(std::move(bytes)));
+}
+
+ZipArchive ZipArchive::Open(const std::filesystem::path& file) { return FromBytes(ReadFile(file)); }
+
+bool ZipArchive::Contains(std::string_view name) const {
+  return std::ranges::find(_entries, name, &Entry::name) != _entries.end();
+}
+
+std::string ZipArchive::Read(std::string_view name) const {
+  const auto entry = std::ranges::find(_entries, name, &Entry::name);
+  if (entry == _entries.end()) {
+    throw std::runtime_error(fmt::format("The zip archive has no entry \"{}\"", name));
+  }
+  std::string bytes;
+  _source->Unpack(static_cast<std::size_t>(entry - _entries.begin()), *entry,
+                  [&](std::string_view chunk) { bytes += chunk; });
+  return bytes;
+}
+
+void ZipArchive::ExtractTo(const std::filesystem::path& folder) const {
+  std::filesystem::create_directories(folder);
+  for (std::size_t index = 0; index < _entries.size(); ++index) {
+    const Entry& entry = _entries[index];
+    const std::filesystem::path target = folder / entry.name;
+    std::filesystem::create_directories(target.parent_path());
+    if (entry.name.ends_with('/')) continue;
+    std::ofstream file(target, std::ios::binary);
+    _source->Unpack(index, entry, [&](std::string_view chunk) { file << chunk; });
+    file.close();
+    if (!file) throw std::runtime_error(fmt::format("Cannot write {}", target.string()));
+  }
+}
+
+}  // namespace Engine

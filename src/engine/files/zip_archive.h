@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Reads a zip archive that may come from anywhere. Opening refuses an archive with a name that is
+/// rooted or climbs through "..", or that is beyond the limits below; reading checks the entry's
+/// size and checksum. Every failure is a std::runtime_error. Any one thread at a time may use it.
+class ZipArchive {
+ public:
+  static constexpr std::size_t MAX_ENTRIES = 20'000;
+  static constexpr std::uint64_t MAX_UNPACKED_BYTES = 1ULL << 30U;
+
+  struct Entry {
+    /// A relative path in normal form, with "/" between components. A folder's ends with "/".
+    std::string name;
+    /// In bytes, once unpacked.
+    std::uint64_t size = 0;
+  };
+
+  static ZipArchive FromBytes(std::string bytes);
+  static ZipArchive Open(const std::filesystem::path& file);
+
+  /// In archive order.
+  const std::vector<Entry>& Entries() const { return _entries; }
+  bool Contains(std::string_view name) const;
+  std::string Read(std::string_view name) const;
+
+  /// Unpacks everything below the folder. It makes only plain files and folders, never links.
+  void ExtractTo(const std::filesystem::path& folder) const;
+
+ private:
+  class Source;
+
+  explicit ZipArchive(std::shared_ptr<Source> source);
+
+  std::shared_ptr<Source> _source;
+  std::vector<Entry> _entries;
+};
+
+}  // namespace Engine
