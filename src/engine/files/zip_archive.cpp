@@ -19,7 +19,8 @@ constexpr std::size_t CHUNK_BYTES = std::size_t{64} * 1024;
 std::string SafeName(std::string name) {
   std::ranges::replace(name, '\\', '/');
   const std::filesystem::path path = name;
-  if (path.empty() || path.has_root_path() || std::find(path.begin(), path.end(), "..") != path.end()) {
+  if (path.empty() || path.has_root_path() ||
+      std::find(path.begin(), path.end(), "..") != path.end()) {
     throw std::runtime_error(fmt::format("Zip entry \"{}\" would leave its folder.", name));
   }
   const std::string normal = path.lexically_normal().generic_string();
@@ -42,8 +43,9 @@ class ZipArchive::Source {
     }
     if (!_zip) {
       zip_source_free(buffer);
-      throw std::runtime_error(fmt::format(
-          "Cannot open the zip archive: {}", _bytes.empty() ? "No data" : zip_error_strerror(&error)));
+      throw std::runtime_error(
+          fmt::format("Cannot open the zip archive: {}",
+                      _bytes.empty() ? "No data" : zip_error_strerror(&error)));
     }
   }
 
