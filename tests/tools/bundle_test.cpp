@@ -93,7 +93,9 @@ TEST(Catalogue, DeclaresEachPacksLevelsInOrderWithTheirPictures) {
               ElementsAre(SummariseBundle(folder / "park.zip").hash));
 }
 
-TEST(Catalogue, RefusesAMisplacedOrRepeatedScene) {
+TEST(Catalogue, RefusesAMisplacedRepeatedOrMissingScene) {
+  const Testing::TempFolder empty;
+  EXPECT_THROW(LevelGameData(ParseCatalogue("[main]\nprak"), empty.Path()), std::runtime_error);
   EXPECT_THROW(ParseCatalogue("park\n[main]"), std::runtime_error);
   EXPECT_THROW(ParseCatalogue("[main]\npark\n[space]\npark"), std::runtime_error);
 }

@@ -83,9 +83,6 @@ std::string LevelGameData(const std::vector<Pack>& packs,
     const pugi::xml_node items =
         Append(Append(root, "level_list", {{"id", pack.name + "_levels"}}), "items");
     for (const std::string& scene : pack.scenes) {
-      if (!std::filesystem::exists(contentFolder / (scene + ".zip"))) {
-        continue;  // Not drawn yet.
-      }
       Append(items, "element").text() = DeclareLevel(root, scene, contentFolder).c_str();
     }
   }
