@@ -1,0 +1,142 @@
+#include "data/serial/deserializer.h"
+
+#include <fmt/format.h>
+
+#include "data/serial/type_util.h"
+#include "engine/core/log.h"
+
+namespace Game::Core::Serial::Basic {
+
+using Util::TypeUtil;
+
+Value AbstractDeserializer::DeserializeObject(ISerialReadContext& context) {
+  Enter(context.GetKey());
+  Value value = Define(context);
+  if (ISerialize* object = value.Object()) {
+    context.ReadRaw(*object);
+  } else if (value.IsNone() && context.HasRaw()) {
+    value = context.GetRaw();
+  }
+  if (const Type* type = context.GetDefinition().type; TypeUtil::IsSimpleType(type)) {
+    value = value.ConvertTo(*type);
+  }
+  Leave();
+  return value;
+}
+
+void AbstractDeserializer::ReadRootObjects(const std::vector<std::unique_ptr<ISerialReadContext>>& contexts,
+                                           DefaultDocument& document) {
+  const Place* const top = _place;
+  std::vector<ReadObject> roots;
+  roots.reserve(contexts.size());
+  for (const auto& context : contexts) {
+    Enter(context->GetKey());
+    ISerialize* object = Define(*context).Object();
+    document.AddObjectById(_place->key, object);
+    roots.push_back({object, _place});
+    Leave();
+  }
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    _place = roots[i].place;
+    contexts[i]->ReadRaw(*roots[i].object);
+  }
+  _place = top;
+}
+
+void AbstractDeserializer::ObjectReaded(ISerialize& object) { _readedOjects.push_back({&object, _place}); }
+
+void AbstractDeserializer::Enter(std::string_view key) {
+  const int depth = _place ? _place->depth + 1 : 0;
+  if (depth > MAX_DEPTH) throw FormatError("the document is nested too deeply");
+  _place = &_places.emplace_back(Place{_place, std::string(key), depth});
+}
+
+void AbstractDeserializer::Leave() { _place = _place->parent; }
+
+Value AbstractDeserializer::ReadDocument(const Definition& definition, const std::function<Value()>& read) {
+  if (auto* document = dynamic_cast<DefaultDocument*>(definition.instance.Object())) {
+    SetDocument(*document);
+  }
+  _readedOjects.clear();
+  _places.clear();
+  _place = nullptr;
+  try {
+    DefaultDocument::Transaction transaction(Document());
+    Value value = read();
+    transaction.Commit();
+    return value;
+  } catch (const std::exception& error) {
+    Engine::Log::Error("Cannot read {}: {}", DescribePlace(), error.what());
+    throw;
+  }
+}
+
+void AbstractDeserializer::ReadPost() {
+  std::size_t done = 0;
+  try {
+    for (; done < _readedOjects.size(); ++done) {
+      _place = _readedOjects[done].place;
+      _readedOjects[done].object->ReadPost();
+    }
+  } catch (...) {
+    while (done > 0) _readedOjects[--done].object->UndoReadPost();
+    throw;
+  }
+}
+
+Value AbstractDeserializer::Define(const ISerialReadContext& context) {
+  const Definition& definition = context.GetDefinition();
+  const Type* type = definition.type;
+  if (TypeUtil::IsSimpleType(type)) return {};
+  if (!definition.instance.IsNone()) return definition.instance;
+  const std::string_view link = context.GetLinkId();
+  Value value =
+      link.empty() ? ReviveObject(context, SpecifyDefinition(context)) : GetObjectByLink(std::string(link), type);
+  if (type && !value.IsNone() && !value.IsInstanceOf(*type)) {
+    throw TypeError("object does not match expected type!");
+  }
+  return value;
+}
+
+const Definition& AbstractDeserializer::SpecifyDefinition(const ISerialReadContext& context) const {
+  const Definition& given = context.GetDefinition();
+  if (given.delegate || !context.HasRaw()) return given;
+  const std::optional<std::string> classId = context.GetClassIdentifier();
+  const TypeDefinitionRegistry* registry =
+      classId && !classId->empty() ? _manifest->GetRegistry(*classId) : _manifest->GetRegistry(given.type);
+  if (!registry && classId) {
+    throw DataError(fmt::format("definition with classId {} does not exist!", *classId));
+  }
+  return registry ? registry->ClassDefinition : given;
+}
+
+Value AbstractDeserializer::ReviveObject(const ISerialReadContext& context, const Definition& definition) {
+  if (definition.delegate) return ReviveObject(context, definition.delegate(context));
+  if (!definition.type || !context.HasRaw()) return definition.instance;
+  if (definition.type->create == nullptr) throw DataError("Type has no defined constructor!");
+  return &Document().Adopt(definition.type->create());
+}
+
+Value AbstractDeserializer::GetObjectByLink(const std::string& link, const Type* type) {
+  IDataStorage* storage = _manifest->GetStorage(type);
+  Value value = storage ? storage->GetObjectById(link) : Document().GetObjectById(link);
+  if (value.IsNone()) throw DataError("Invalid link " + link);
+  return value;
+}
+
+std::string AbstractDeserializer::DescribePlace() const {
+  std::string path;
+  for (const Place* place = _place; place != nullptr && place->parent != nullptr; place = place->parent) {
+    path.insert(0, path.empty() ? place->key : place->key + '/');
+  }
+  return path.empty() ? "the document" : fmt::format("\"{}\"", path);
+}
+
+void AbstractReadContext::ReadRaw(ISerialize& object) {
+  if (HasRaw() && GetLinkId().empty()) {
+    object.Read(*this);
+    _deserializer.ObjectReaded(object);
+  }
+}
+
+}  // namespace Game::Core::Serial::Basic

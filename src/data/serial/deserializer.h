@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/serial/document.h"
+#include "data/serial/serial_input.h"
+#include "data/serial/type_manifest.h"
+
+namespace Game::Core::Serial {
+
+/// Turns the text of a document into objects.
+class IDeserializer {
+ public:
+  virtual ~IDeserializer() = default;
+
+  /// Reads `text` as `definition` says; a document as the definition takes the root objects. A
+  /// failure is logged with its place and thrown on, and leaves no new id in the document or the
+  /// libraries.
+  virtual Value Deserialize(std::string_view text, const Definition& definition) = 0;
+};
+
+namespace Basic {
+
+/// The part of reading that is the same in every format: what to create or find for a raw value,
+/// the post-read pass, and knowing where in the document a failure happened.
+class AbstractDeserializer {
+ public:
+  AbstractDeserializer() = default;
+  AbstractDeserializer(const AbstractDeserializer&) = delete;
+  AbstractDeserializer& operator=(const AbstractDeserializer&) = delete;
+  virtual ~AbstractDeserializer() = default;
+
+  const IDataTypeManifest& Manifest() const { return *_manifest; }
+  void SetManifest(const IDataTypeManifest& manifest) { _manifest = &manifest; }
+
+  /// Answers links and owns what is read. Until one is set, that is a document of the reader's own.
+  DefaultDocument& Document() const { return *_document; }
+  void SetDocument(DefaultDocument& document) { _document = &document; }
+
+  // The rest is for the formats' contexts.
+
+  /// The object, or failing that the plain data, that one raw value stands for.
+  Value DeserializeObject(ISerialReadContext& context);
+
+  /// Creates and registers every root object before it reads the first, so links may point
+  /// forwards.
+  void ReadRootObjects(const std::vector<std::unique_ptr<ISerialReadContext>>& contexts, DefaultDocument& document);
+
+  /// Records `object` for the post-read pass.
+  void ObjectReaded(ISerialize& object);
+
+  /// Moves down to `key` and back up, for the log. A failure leaves the place where it is.
+  void Enter(std::string_view key);
+  void Leave();
+
+ protected:
+  /// Runs one whole read as a transaction, and logs its failure.
+  Value ReadDocument(const Definition& definition, const std::function<Value()>& read);
+
+  /// Runs `ReadPost` on the recorded objects.
+  void ReadPost();
+
+  virtual Value Define(const ISerialReadContext& context);
+
+ private:
+  /// One step on the way from the top of the document to a value.
+  struct Place {
+    const Place* parent;
+    std::string key;
+    int depth;
+  };
+
+  struct ReadObject {
+    ISerialize* object;
+    const Place* place;
+  };
+
+  const Definition& SpecifyDefinition(const ISerialReadContext& context) const;
+  Value ReviveObject(const ISerialReadContext& context, const Definition& definition);
+  Value GetObjectByLink(const std::string& link, const Type* type);
+  std::string DescribePlace() const;
+
+  DefaultTypeManifest _emptyManifest;
+  DefaultDocument _ownDocument;
+  const IDataTypeManifest* _manifest = &_emptyManifest;
+  DefaultDocument* _document = &_ownDocument;
+
+  std::vector<ReadObject> _readedOjects;
+  std::deque<Place> _places;
+  const Place* _place = nullptr;
+};
+
+/// What the formats' read contexts share: the reader, and the key and definition of their value.
+class AbstractReadContext : public ISerialReadContext {
+ public:
+  AbstractReadContext(AbstractDeserializer& deserializer, std::string_view key, const Definition& definition)
+      : _deserializer(deserializer), _key(key), _definition(definition) {}
+
+  std::string_view GetKey() const override { return _key; }
+  const Definition& GetDefinition() const override { return _definition; }
+  DefaultDocument& Document() const override { return _deserializer.Document(); }
+  void ReadRaw(ISerialize& object) override;
+  void Blame(std::string_view key) override { _deserializer.Enter(key); }
+
+ protected:
+  AbstractDeserializer& _deserializer;
+
+ private:
+  std::string _key;
+  const Definition& _definition;
+};
+
+}  // namespace Basic
+}  // namespace Game::Core::Serial

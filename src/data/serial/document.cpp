@@ -1,0 +1,90 @@
+#include "data/serial/document.h"
+
+#include <fmt/format.h>
+
+#include "data/serial/serial_input.h"
+#include "data/serial/serial_output.h"
+
+namespace Game::Core::Serial::Basic {
+
+DefaultDocument::Transaction::Transaction(DefaultDocument& document)
+    : _document(document),
+      _waitingBefore(document._objectsToWrite.size()),
+      _undoStepsBefore(document._undoSteps.size()) {}
+
+DefaultDocument::Transaction::~Transaction() {
+  if (_committed) return;
+  for (auto& steps = _document._undoSteps; steps.size() > _undoStepsBefore; steps.pop_back()) {
+    steps.back()();
+  }
+  for (auto& waiting = _document._objectsToWrite; waiting.size() > _waitingBefore; waiting.pop_back()) {
+    const std::string* id = _document._idByObject.extract(waiting.back()).mapped();
+    _document._objectById.erase(_document._objectById.find(*id));
+  }
+}
+
+void DefaultDocument::Transaction::Commit() {
+  _document._undoSteps.resize(_undoStepsBefore);
+  _committed = true;
+}
+
+void DefaultDocument::Read(ISerialReadInput& input) { input.ReadDocumentRoot(*this); }
+
+void DefaultDocument::Write(ISerialWriteOutput& output) {
+  // Writing one object can give ids to others, which join the queue.
+  while (!_objectsToWrite.empty()) {
+    ISerialize* object = _objectsToWrite.front();
+    _objectsToWrite.pop_front();
+    _currentObject = object;
+    output.WriteRootObject(*_idByObject.at(object), *object);
+  }
+}
+
+Value DefaultDocument::GetObjectById(const std::string& id) {
+  const auto found = _objectById.find(id);
+  return found == _objectById.end() ? Value() : Value(found->second);
+}
+
+std::optional<std::string> DefaultDocument::GetObjectLink(ISerialize& object) {
+  if (&object == _currentObject) {
+    _currentObject = nullptr;
+    return std::nullopt;
+  }
+  return AddObject(object);
+}
+
+std::string DefaultDocument::AddObject(ISerialize& object) {
+  if (const auto found = _idByObject.find(&object); found != _idByObject.end()) {
+    return *found->second;
+  }
+  std::string id = CreateLinkId();
+  AddObjectById(id, &object);
+  return id;
+}
+
+void DefaultDocument::AddObjectById(const std::string& id, ISerialize* object) {
+  if (!object) throw std::invalid_argument(fmt::format("id:{}; obj:", id));
+  const auto [byId, isNewId] = _objectById.try_emplace(id, object);
+  if (!isNewId) {
+    if (byId->second != object) {
+      throw DataError(fmt::format("object {}with id {}already mapped", Value(byId->second).ToString(), id));
+    }
+    return;
+  }
+  const auto [byObject, isNewObject] = _idByObject.try_emplace(object, &byId->first);
+  if (!isNewObject) {
+    _objectById.erase(byId);
+    throw DataError(fmt::format("object {}mapped with other id {}", Value(object).ToString(), *byObject->second));
+  }
+  _objectsToWrite.push_back(object);
+}
+
+std::string DefaultDocument::CreateLinkId() { return fmt::format("obj{}", ++_linkId); }
+
+ISerialize& DefaultDocument::Adopt(std::unique_ptr<ISerialize> object) {
+  return *_objects.emplace_back(std::move(object));
+}
+
+void DefaultDocument::OnRollback(std::function<void()> undo) { _undoSteps.push_back(std::move(undo)); }
+
+}  // namespace Game::Core::Serial::Basic

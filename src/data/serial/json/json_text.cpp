@@ -1,0 +1,121 @@
+#include "data/serial/json/json_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/serial/document.h"
+#include "data/serial/value_cast.h"
+
+namespace Game::Core::Serial::Json {
+namespace {
+
+using JsonValue = nlohmann::ordered_json;
+
+/// Builds the tree from the parser's events. The library's own ordered tree takes quadratic time
+/// for an object with many members, which a document's top level is.
+class TreeBuilder : public nlohmann::json_sax<JsonValue> {
+ public:
+  Value TakeTree() { return std::move(_open.front().items.front()); }
+
+  bool null() override { return Add({}); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(std::int64_t value) override { return Add(value); }
+  bool number_unsigned(std::uint64_t value) override {
+    return Add(ConvertValue<std::int64_t>(value));
+  }
+  bool number_float(double value, const std::string& /*text*/) override { return Add(value); }
+  bool string(std::string& text) override { return Add(std::move(text)); }
+  bool binary(binary_t& /*bytes*/) override { throw FormatError("JSON has no binary values"); }
+
+  bool start_array(std::size_t /*size*/) override { return Open(); }
+  bool end_array() override { return Close(std::move(_open.back().items)); }
+
+  bool start_object(std::size_t /*size*/) override { return Open(); }
+  bool key(std::string& name) override {
+    _open.back().members.push_back({std::move(name), {}});
+    return true;
+  }
+  bool end_object() override { return Close(std::move(_open.back().members)); }
+
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const JsonValue::exception& error) override {
+    throw FormatError(error.what());
+  }
+
+ private:
+  /// An array or an object that has not been closed yet.
+  struct Container {
+    Value::List items;
+    Value::Map members;
+  };
+
+  bool Add(Value value) {
+    Container& container = _open.back();
+    if (container.members.empty()) {
+      container.items.push_back(std::move(value));
+    } else {
+      container.members.back().value = std::move(value);
+    }
+    return true;
+  }
+
+  bool Open() {
+    if (std::ssize(_open) > Basic::MAX_DEPTH) throw FormatError("the document is nested too deeply");
+    _open.emplace_back();
+    return true;
+  }
+
+  bool Close(Value container) {
+    _open.pop_back();
+    return Add(std::move(container));
+  }
+
+  /// The first holds the top-level value.
+  std::vector<Container> _open{1};
+};
+
+void AppendQuoted(const std::string& text, std::string& json) {
+  json += JsonValue(text).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+void Append(const Value& value, std::string& json) {
+  const char* separator = "";
+  if (const auto* items = value.If<Value::List>()) {
+    json += '[';
+    for (const Value& item : *items) {
+      json += std::exchange(separator, ",");
+      Append(item, json);
+    }
+    json += ']';
+  } else if (const auto* members = value.If<Value::Map>()) {
+    json += '{';
+    for (const auto& [name, member] : *members) {
+      json += std::exchange(separator, ",");
+      AppendQuoted(name.ToString(), json);
+      json += ':';
+      Append(member, json);
+    }
+    json += '}';
+  } else if (const auto* text = value.If<std::string>()) {
+    AppendQuoted(*text, json);
+  } else if (const auto* flag = value.If<bool>()) {
+    json += *flag ? "true" : "false";
+  } else {
+    json += value.IsSimple() ? value.ToString() : "null";
+  }
+}
+
+}  // namespace
+
+Value ParseJson(std::string_view text) {
+  TreeBuilder builder;
+  JsonValue::sax_parse(text, &builder);
+  return builder.TakeTree();
+}
+
+std::string FormatJson(const Value& tree) {
+  std::string json;
+  Append(tree, json);
+  return json;
+}
+
+}  // namespace Game::Core::Serial::Json

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/serial/value.h"
+
+namespace Game::Core::Serial::Json {
+
+/// The tree of a JSON text: maps with their members in order, lists, strings, booleans, 64-bit
+/// integers, doubles and nothing. Throws `FormatError`.
+Value ParseJson(std::string_view text);
+
+/// The compact JSON text of such a tree.
+std::string FormatJson(const Value& tree);
+
+}  // namespace Game::Core::Serial::Json

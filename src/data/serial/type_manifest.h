@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "data/serial/data_storage.h"
+#include "data/serial/definition.h"
+
+namespace Game::Core::Serial {
+
+/// How one type stands in documents.
+struct TypeDefinitionRegistry {
+  /// The class id.
+  std::string TypeName;
+  /// What to make of a value found under the class id.
+  Definition ClassDefinition;
+  /// Gives the scalar that is written in place of a value of the type; empty for most types.
+  std::function<Value(const Value& value)> ClassDescription;
+  /// Whether objects of the type are written as links.
+  bool Linkable = false;
+};
+
+/// Tells readers and writers which class id is which type, and who answers the links to a type. All
+/// lookups are by exact type, and give null when there is no entry.
+class IDataTypeManifest {
+ public:
+  virtual ~IDataTypeManifest() = default;
+
+  /// Replaces any earlier entry for the name and for the type. Without a `classDefinition`, values
+  /// are made by the type's constructor.
+  virtual TypeDefinitionRegistry& DefineType(std::string_view typeName, const Type& type,
+                                             Definition classDefinition = {}) = 0;
+
+  virtual const TypeDefinitionRegistry* GetRegistry(const std::string& classId) const = 0;
+  virtual const TypeDefinitionRegistry* GetRegistry(const Type* type) const = 0;
+  virtual IDataStorage* GetStorage(const Type* type) const = 0;
+};
+
+/// A manifest that is filled by hand.
+class DefaultTypeManifest : public IDataTypeManifest {
+ public:
+  TypeDefinitionRegistry& DefineType(std::string_view typeName, const Type& type,
+                                     Definition classDefinition = {}) override;
+
+  const TypeDefinitionRegistry* GetRegistry(const std::string& classId) const override;
+  const TypeDefinitionRegistry* GetRegistry(const Type* type) const override;
+  IDataStorage* GetStorage(const Type* type) const override;
+
+  /// A type has at most one storage, and keeps it.
+  void RegisterStorage(const Type& type, std::unique_ptr<IDataStorage> storage);
+
+  /// Lets the values of the enumeration `type` stand in documents as their ids.
+  void DefineEnum(std::string_view typeName, const Type& type);
+
+ private:
+  std::deque<TypeDefinitionRegistry> _definitions;
+  std::unordered_map<std::string, const TypeDefinitionRegistry*> _definitionByTypeName;
+  std::unordered_map<const Type*, const TypeDefinitionRegistry*> _definitionByClass;
+  std::unordered_map<const Type*, std::unique_ptr<IDataStorage>> _storage;
+};
+
+}  // namespace Game::Core::Serial

@@ -1,0 +1,34 @@
+#include "data/serial/xml/xml_deserializer.h"
+
+#include "data/serial/xml/xml_read_context.h"
+#include "framework/xml/xml_document.h"
+
+namespace Game::Core::Serial::Xml {
+
+Value XMLDeserializer::Deserialize(std::string_view text, const Definition& definition) {
+  return ReadDocument(definition, [&] {
+    const pugi::xml_document document = Util::ParseXml(text);
+    return ReadElement(document.document_element(), definition);
+  });
+}
+
+Value XMLDeserializer::Deserialize(const pugi::xml_node& node, const Definition& definition) {
+  const pugi::xml_node element =
+      node.type() == pugi::node_document ? node.find_child(Util::XmlExtensions::IsElement) : node;
+  return ReadDocument(definition, [&] { return ReadElement(element, definition); });
+}
+
+Value XMLDeserializer::ReadElement(const pugi::xml_node& element, const Definition& definition) {
+  Value value;
+  if (_format == XmlFormat::Current) {
+    SerialReadXmlInfoV2 context(*this, {}, element, definition);
+    value = DeserializeObject(context);
+  } else {
+    SerialReadXmlInfo context(*this, {}, element, definition);
+    value = DeserializeObject(context);
+  }
+  ReadPost();
+  return value;
+}
+
+}  // namespace Game::Core::Serial::Xml

@@ -1,0 +1,40 @@
+#include "data/serial/xml/xml_util.h"
+
+namespace Game::Core::Util {
+
+pugi::xml_node XmlExtensions::GetFirstProperChild(pugi::xml_node node) {
+  pugi::xml_node child = node.first_child();
+  while (child.type() == pugi::node_comment) child = child.next_sibling();
+  return child;
+}
+
+bool XmlExtensions::IsText(pugi::xml_node node) {
+  const pugi::xml_node_type type = node.type();
+  return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
+
+pugi::xml_node XmlExtensions::Child(pugi::xml_node node, std::string_view name) {
+  if (name.empty()) return {};
+  pugi::xml_node child = node.first_child();
+  while (child && child.name() != name) child = child.next_sibling();
+  return child;
+}
+
+pugi::xml_attribute XmlExtensions::Attribute(pugi::xml_node node, std::string_view name) {
+  pugi::xml_attribute attribute = node.first_attribute();
+  while (attribute && attribute.name() != name) attribute = attribute.next_attribute();
+  return attribute;
+}
+
+std::string XmlExtensions::InnerText(pugi::xml_node node) {
+  if (IsText(node)) return node.value();
+  std::string text;
+  // The search walks the whole subtree, in order and without recursion.
+  node.find_node([&text](pugi::xml_node inner) {
+    if (IsText(inner)) text += inner.value();
+    return false;
+  });
+  return text;
+}
+
+}  // namespace Game::Core::Util

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace Game::Core::Util {
+
+/// What the readers need of an XML tree beyond the library's own operations.
+class XmlExtensions {
+ public:
+  /// The first child that is not a comment.
+  static pugi::xml_node GetFirstProperChild(pugi::xml_node node);
+
+  static bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
+  static bool IsText(pugi::xml_node node);
+
+  /// The first child element of this name.
+  static pugi::xml_node Child(pugi::xml_node node, std::string_view name);
+  static pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view name);
+
+  /// The text of `node` and all that is inside it, joined.
+  static std::string InnerText(pugi::xml_node node);
+};
+
+}  // namespace Game::Core::Util

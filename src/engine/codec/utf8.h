@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace Engine {
+
+/// Whether UTF-8 can encode this number: it is within Unicode, and is not a surrogate.
+constexpr bool IsCodePoint(char32_t code) {
+  return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+/// How many bytes at the start of `text` are valid UTF-8.
+std::size_t ValidUtf8Length(std::string_view text);
+
+}  // namespace Engine

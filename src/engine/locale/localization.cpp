@@ -1,0 +1,91 @@
+#include "engine/locale/localization.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/codec/utf8.h"
+#include "engine/core/global.h"
+
+namespace Engine {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+void AddCell(void* bytes, std::size_t size, void* rows) {
+  static_cast<Rows*>(rows)->back().emplace_back(std::string_view(static_cast<char*>(bytes), size));
+}
+
+void EndRow(int /*terminator*/, void* rows) { static_cast<Rows*>(rows)->emplace_back(); }
+
+Rows ParseCsv(std::string_view csv) {
+  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+  if (csv.starts_with(BYTE_ORDER_MARK)) csv.remove_prefix(BYTE_ORDER_MARK.size());
+
+  csv_parser parser{};
+  csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+  const std::unique_ptr<csv_parser, decltype(&csv_free)> release(&parser, &csv_free);
+
+  Rows rows(1);
+  if (ValidUtf8Length(csv) != csv.size() ||
+      csv_parse(&parser, csv.data(), csv.size(), AddCell, EndRow, &rows) != csv.size() ||
+      csv_fini(&parser, AddCell, EndRow, &rows) != 0) {
+    throw std::runtime_error("The localisation table is not valid UTF-8 CSV.");
+  }
+  rows.pop_back();  // The one that the last row's end opened.
+  return rows;
+}
+
+}  // namespace
+
+Localization& Localization::Current() { return Global<Localization>(); }
+
+void Localization::Import(std::string_view csv) {
+  const Rows rows = ParseCsv(csv);
+  if (rows.empty() || rows.front().size() < 2) {
+    throw std::runtime_error("The localisation table names no language.");
+  }
+  const auto& languages = rows.front();
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    for (std::size_t column = 1; column < std::min(row->size(), languages.size()); ++column) {
+      const std::string& text = (*row)[column];
+      if (!text.empty()) _texts[languages[column]][row->front()] = text;
+    }
+  }
+  Changed();
+}
+
+void Localization::SetLanguage(std::string_view language) {
+  if (language == _language) return;
+  _language = language;
+  Changed();
+}
+
+std::optional<std::string> Localization::Translate(std::string_view term) const {
+  for (const std::string_view language : {std::string_view(_language), FALLBACK_LANGUAGE}) {
+    const auto terms = _texts.find(language);
+    if (terms == _texts.end()) continue;
+    if (const auto text = terms->second.find(term); text != terms->second.end()) return text->second;
+  }
+  return std::nullopt;
+}
+
+std::string FillParameters(std::string_view text, const ParameterSource& source) {
+  std::string filled;
+  for (auto close = text.find('}'); close != std::string_view::npos; close = text.find('}')) {
+    const auto open = text.rfind('{', close);
+    const std::optional<std::string> value =
+        open == std::string_view::npos
+            ? std::nullopt
+            : source(std::string(text.substr(open + 1, close - open - 1)));
+    filled += text.substr(0, value ? open : close + 1);
+    filled += value.value_or("");
+    text.remove_prefix(close + 1);
+  }
+  return filled += text;
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+
+namespace Engine {
+
+/// The application's texts, by term and language. Languages go by their English names.
+class Localization {
+ public:
+  static constexpr std::string_view FALLBACK_LANGUAGE = "English";
+
+  static Localization& Current();
+
+  /// Raised when translations may differ from before: a new language, or a new table.
+  Event<> Changed;
+
+  /// Merges a CSV table into what is known. Its first row names a language for each column after
+  /// the first, and every other row is a term and its texts. An empty cell changes nothing. A table
+  /// that is not UTF-8 CSV throws `std::runtime_error`, and nothing of it is taken.
+  void Import(std::string_view csv);
+
+  bool HasLanguage(std::string_view language) const { return _texts.contains(language); }
+  const std::string& Language() const { return _language; }
+  void SetLanguage(std::string_view language);
+
+  /// The term's text in the current language, or else in English. Empty if neither has it.
+  std::optional<std::string> Translate(std::string_view term) const;
+
+ private:
+  using Terms = std::map<std::string, std::string, std::less<>>;
+
+  std::map<std::string, Terms, std::less<>> _texts;
+  std::string _language{FALLBACK_LANGUAGE};
+};
+
+/// Gives a parameter's value, or nothing for a name it does not know.
+using ParameterSource = std::function<std::optional<std::string>(const std::string& name)>;
+
+/// `text` with each `{NAME}` replaced by that parameter's value. Unknown names stay as they stand.
+std::string FillParameters(std::string_view text, const ParameterSource& source);
+
+}  // namespace Engine
