@@ -169,9 +169,10 @@ TEST_F(XmlFormatTest, TheLogSaysWhereTheMistakeIs) {
 TEST_F(XmlFormatTest, AFailedReadLeavesNothingBehind) {
   LoadGameData(R"(<toy id="old"/>)");
 
-  EXPECT_EQ(LoadError(R"(<box id="box"><numbers><e>1</e></numbers></box><ball id="b"/><toy id="old"/>
+  EXPECT_EQ(
+      LoadError(R"(<box id="box"><numbers><e>1</e></numbers></box><ball id="b"/><toy id="old"/>
                          <part id="p" name="fine"/><part id="q" name="broken"/>)"),
-            "broken part");
+      "broken part");
 
   EXPECT_THAT(Finished(), IsEmpty());
   EXPECT_EQ(FindLibraryObject<StaticObject>("b"), nullptr);

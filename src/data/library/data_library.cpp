@@ -47,7 +47,8 @@ void DataLibraryNode::RemoveData(const std::string& id) {
 }
 
 ISerialize* DataLibraryNode::CreateData(const std::string& id) {
-  return _parentNode != nullptr && _parentNode->HasData(id) ? nullptr : DataLibraryBase::CreateData(id);
+  return _parentNode != nullptr && _parentNode->HasData(id) ? nullptr
+                                                            : DataLibraryBase::CreateData(id);
 }
 
 }  // namespace Game::Core::Service::Library

@@ -8,7 +8,8 @@ using Core::Serial::EnumValue;
 
 std::string EnumName(EnumValue value) {
   std::string name(value.Id());
-  for (char& c : name) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return name;
 }
 

@@ -24,8 +24,8 @@ Value AbstractDeserializer::DeserializeObject(ISerialReadContext& context) {
   return value;
 }
 
-void AbstractDeserializer::ReadRootObjects(const std::vector<std::unique_ptr<ISerialReadContext>>& contexts,
-                                           DefaultDocument& document) {
+void AbstractDeserializer::ReadRootObjects(
+    const std::vector<std::unique_ptr<ISerialReadContext>>& contexts, DefaultDocument& document) {
   const Place* const top = _place;
   std::vector<ReadObject> roots;
   roots.reserve(contexts.size());
@@ -43,7 +43,9 @@ void AbstractDeserializer::ReadRootObjects(const std::vector<std::unique_ptr<ISe
   _place = top;
 }
 
-void AbstractDeserializer::ObjectReaded(ISerialize& object) { _readedOjects.push_back({&object, _place}); }
+void AbstractDeserializer::ObjectReaded(ISerialize& object) {
+  _readedOjects.push_back({&object, _place});
+}
 
 void AbstractDeserializer::Enter(std::string_view key) {
   const int depth = _place ? _place->depth + 1 : 0;
@@ -53,7 +55,8 @@ void AbstractDeserializer::Enter(std::string_view key) {
 
 void AbstractDeserializer::Leave() { _place = _place->parent; }
 
-Value AbstractDeserializer::ReadDocument(const Definition& definition, const std::function<Value()>& read) {
+Value AbstractDeserializer::ReadDocument(const Definition& definition,
+                                         const std::function<Value()>& read) {
   if (auto* document = dynamic_cast<DefaultDocument*>(definition.instance.Object())) {
     SetDocument(*document);
   }
@@ -90,8 +93,8 @@ Value AbstractDeserializer::Define(const ISerialReadContext& context) {
   if (TypeUtil::IsSimpleType(type)) return {};
   if (!definition.instance.IsNone()) return definition.instance;
   const std::string_view link = context.GetLinkId();
-  Value value =
-      link.empty() ? ReviveObject(context, SpecifyDefinition(context)) : GetObjectByLink(std::string(link), type);
+  Value value = link.empty() ? ReviveObject(context, SpecifyDefinition(context))
+                             : GetObjectByLink(std::string(link), type);
   if (type && !value.IsNone() && !value.IsInstanceOf(*type)) {
     throw TypeError("object does not match expected type!");
   }
@@ -102,15 +105,17 @@ const Definition& AbstractDeserializer::SpecifyDefinition(const ISerialReadConte
   const Definition& given = context.GetDefinition();
   if (given.delegate || !context.HasRaw()) return given;
   const std::optional<std::string> classId = context.GetClassIdentifier();
-  const TypeDefinitionRegistry* registry =
-      classId && !classId->empty() ? _manifest->GetRegistry(*classId) : _manifest->GetRegistry(given.type);
+  const TypeDefinitionRegistry* registry = classId && !classId->empty()
+                                               ? _manifest->GetRegistry(*classId)
+                                               : _manifest->GetRegistry(given.type);
   if (!registry && classId) {
     throw DataError(fmt::format("definition with classId {} does not exist!", *classId));
   }
   return registry ? registry->ClassDefinition : given;
 }
 
-Value AbstractDeserializer::ReviveObject(const ISerialReadContext& context, const Definition& definition) {
+Value AbstractDeserializer::ReviveObject(const ISerialReadContext& context,
+                                         const Definition& definition) {
   if (definition.delegate) return ReviveObject(context, definition.delegate(context));
   if (!definition.type || !context.HasRaw()) return definition.instance;
   if (definition.type->create == nullptr) throw DataError("Type has no defined constructor!");
@@ -126,7 +131,8 @@ Value AbstractDeserializer::GetObjectByLink(const std::string& link, const Type*
 
 std::string AbstractDeserializer::DescribePlace() const {
   std::string path;
-  for (const Place* place = _place; place != nullptr && place->parent != nullptr; place = place->parent) {
+  for (const Place* place = _place; place != nullptr && place->parent != nullptr;
+       place = place->parent) {
     path.insert(0, path.empty() ? place->key : place->key + '/');
   }
   return path.empty() ? "the document" : fmt::format("\"{}\"", path);

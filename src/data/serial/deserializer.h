@@ -50,7 +50,8 @@ class AbstractDeserializer {
 
   /// Creates and registers every root object before it reads the first, so links may point
   /// forwards.
-  void ReadRootObjects(const std::vector<std::unique_ptr<ISerialReadContext>>& contexts, DefaultDocument& document);
+  void ReadRootObjects(const std::vector<std::unique_ptr<ISerialReadContext>>& contexts,
+                       DefaultDocument& document);
 
   /// Records `object` for the post-read pass.
   void ObjectReaded(ISerialize& object);
@@ -99,7 +100,8 @@ class AbstractDeserializer {
 /// What the formats' read contexts share: the reader, and the key and definition of their value.
 class AbstractReadContext : public ISerialReadContext {
  public:
-  AbstractReadContext(AbstractDeserializer& deserializer, std::string_view key, const Definition& definition)
+  AbstractReadContext(AbstractDeserializer& deserializer, std::string_view key,
+                      const Definition& definition)
       : _deserializer(deserializer), _key(key), _definition(definition) {}
 
   std::string_view GetKey() const override { return _key; }

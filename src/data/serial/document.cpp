@@ -17,7 +17,8 @@ DefaultDocument::Transaction::~Transaction() {
   for (auto& steps = _document._undoSteps; steps.size() > _undoStepsBefore; steps.pop_back()) {
     steps.back()();
   }
-  for (auto& waiting = _document._objectsToWrite; waiting.size() > _waitingBefore; waiting.pop_back()) {
+  for (auto& waiting = _document._objectsToWrite; waiting.size() > _waitingBefore;
+       waiting.pop_back()) {
     const std::string* id = _document._idByObject.extract(waiting.back()).mapped();
     _document._objectById.erase(_document._objectById.find(*id));
   }
@@ -67,14 +68,16 @@ void DefaultDocument::AddObjectById(const std::string& id, ISerialize* object) {
   const auto [byId, isNewId] = _objectById.try_emplace(id, object);
   if (!isNewId) {
     if (byId->second != object) {
-      throw DataError(fmt::format("object {}with id {}already mapped", Value(byId->second).ToString(), id));
+      throw DataError(
+          fmt::format("object {}with id {}already mapped", Value(byId->second).ToString(), id));
     }
     return;
   }
   const auto [byObject, isNewObject] = _idByObject.try_emplace(object, &byId->first);
   if (!isNewObject) {
     _objectById.erase(byId);
-    throw DataError(fmt::format("object {}mapped with other id {}", Value(object).ToString(), *byObject->second));
+    throw DataError(fmt::format("object {}mapped with other id {}", Value(object).ToString(),
+                                *byObject->second));
   }
   _objectsToWrite.push_back(object);
 }
@@ -85,6 +88,8 @@ ISerialize& DefaultDocument::Adopt(std::unique_ptr<ISerialize> object) {
   return *_objects.emplace_back(std::move(object));
 }
 
-void DefaultDocument::OnRollback(std::function<void()> undo) { _undoSteps.push_back(std::move(undo)); }
+void DefaultDocument::OnRollback(std::function<void()> undo) {
+  _undoSteps.push_back(std::move(undo));
+}
 
 }  // namespace Game::Core::Serial::Basic

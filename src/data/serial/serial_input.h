@@ -27,7 +27,8 @@ class ISerialReadInput {
   int ReadInt(std::string_view key, int byDefault = 0) { return Read(key, byDefault); }
   float ReadFloat(std::string_view key, float byDefault = 0) { return Read(key, byDefault); }
   double ReadDouble(std::string_view key, double byDefault = 0) { return Read(key, byDefault); }
-  std::optional<std::string> ReadString(std::string_view key, const std::optional<std::string>& byDefault = {}) {
+  std::optional<std::string> ReadString(std::string_view key,
+                                        const std::optional<std::string>& byDefault = {}) {
     return Read(key, byDefault);
   }
 

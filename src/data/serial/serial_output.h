@@ -17,7 +17,9 @@ class ISerialWriteOutput {
   void WriteInt(std::string_view key, int value) { WriteSimple(key, value); }
   void WriteFloat(std::string_view key, float value) { WriteSimple(key, value); }
   void WriteDouble(std::string_view key, double value) { WriteSimple(key, value); }
-  void WriteString(std::string_view key, const std::optional<std::string>& text) { WriteSimple(key, text); }
+  void WriteString(std::string_view key, const std::optional<std::string>& text) {
+    WriteSimple(key, text);
+  }
 
   /// Writes the key even when the value is nothing.
   virtual void WriteSimple(std::string_view key, const Value& value) = 0;
@@ -27,7 +29,9 @@ class ISerialWriteOutput {
   virtual void WriteMap(std::string_view key, const Value::Map& entries) = 0;
 
   /// Writes `object` as a root object of the document being written.
-  virtual void WriteRootObject(const std::string& id, ISerialize& object) { WriteObject(id, &object); }
+  virtual void WriteRootObject(const std::string& id, ISerialize& object) {
+    WriteObject(id, &object);
+  }
 };
 
 /// The place where a format writes one value.

@@ -31,7 +31,8 @@ bool AbstractSerializer::Describe(const Value& value, ISerialWriteContext& conte
   const TypeDefinitionRegistry* registry = _manifest->GetRegistry(type);
   if (!registry) return object != nullptr;
   if (registry->Linkable && object != nullptr) {
-    if (const std::optional<std::string> id = Document().GetObjectLink(*object); id && !id->empty()) {
+    if (const std::optional<std::string> id = Document().GetObjectLink(*object);
+        id && !id->empty()) {
       context.SetLinkId(*id);
       return false;
     }

@@ -18,7 +18,21 @@ class SerialObjectClassInfo;
 namespace Game::Core::Serial {
 
 /// What a value is. The kinds from `Bool` to `String` are the simple ones.
-enum class Kind : std::uint8_t { None, Bool, Int, UInt, Long, ULong, Float, Double, String, Enum, Object, List, Map };
+enum class Kind : std::uint8_t {
+  None,
+  Bool,
+  Int,
+  UInt,
+  Long,
+  ULong,
+  Float,
+  Double,
+  String,
+  Enum,
+  Object,
+  List,
+  Map
+};
 
 constexpr bool IsSimple(Kind kind) { return kind >= Kind::Bool && kind <= Kind::String; }
 

@@ -11,7 +11,8 @@ TypeDefinitionRegistry& DefaultTypeManifest::DefineType(std::string_view typeNam
   if (typeName.empty()) throw DataError(fmt::format("typeName for type {} is null", type.Name()));
   TypeDefinitionRegistry& registry = _definitions.emplace_back();
   registry.TypeName = typeName;
-  registry.ClassDefinition = classDefinition.IsEmpty() ? Definition(type) : std::move(classDefinition);
+  registry.ClassDefinition =
+      classDefinition.IsEmpty() ? Definition(type) : std::move(classDefinition);
   _definitionByTypeName[registry.TypeName] = &registry;
   _definitionByClass[&type] = &registry;
   return registry;

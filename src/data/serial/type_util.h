@@ -11,7 +11,9 @@ namespace Game::Core::Util {
 class TypeUtil {
  public:
   static bool IsSimple(const Serial::Value& value) { return value.IsSimple(); }
-  static bool IsSimpleType(const Serial::Type* type) { return type != nullptr && Serial::IsSimple(type->kind); }
+  static bool IsSimpleType(const Serial::Type* type) {
+    return type != nullptr && Serial::IsSimple(type->kind);
+  }
 
   /// Whether `text` is an id with the link mark, "&", in front.
   static bool IsLink(std::string_view text);

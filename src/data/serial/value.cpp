@@ -58,7 +58,8 @@ To ConvertNumber(From from) {
   if constexpr (std::integral<To>) {
     number = std::nearbyint(number);
   }
-  const bool fits = number >= std::numeric_limits<To>::lowest() && number <= std::numeric_limits<To>::max();
+  const bool fits =
+      number >= std::numeric_limits<To>::lowest() && number <= std::numeric_limits<To>::max();
   if (!fits) FailAsNumber<To>(Value(from).ToString());
   return static_cast<To>(number);
 }

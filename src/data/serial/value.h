@@ -94,8 +94,8 @@ class Value {
 
  private:
   // In the order of `Kind`.
-  std::variant<std::monostate, bool, int, std::uint32_t, std::int64_t, std::uint64_t, float, double, std::string,
-               EnumValue, ISerialize*, List, Map>
+  std::variant<std::monostate, bool, int, std::uint32_t, std::int64_t, std::uint64_t, float, double,
+               std::string, EnumValue, ISerialize*, List, Map>
       _data;
 };
 

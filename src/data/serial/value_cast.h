@@ -56,7 +56,9 @@ struct ValueTraits<T*> {
 template <class T>
 struct ValueTraits<std::optional<T>> {
   static const Type* Declared() { return ValueTraits<T>::Declared(); }
-  static Value Wrap(const std::optional<T>& value) { return value ? ValueTraits<T>::Wrap(*value) : Value(); }
+  static Value Wrap(const std::optional<T>& value) {
+    return value ? ValueTraits<T>::Wrap(*value) : Value();
+  }
   static std::optional<T> Unwrap(const Value& value) {
     return value.IsNone() ? std::nullopt : std::optional<T>(ValueTraits<T>::Unwrap(value));
   }

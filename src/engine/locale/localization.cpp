@@ -68,7 +68,8 @@ std::optional<std::string> Localization::Translate(std::string_view term) const 
   for (const std::string_view language : {std::string_view(_language), FALLBACK_LANGUAGE}) {
     const auto terms = _texts.find(language);
     if (terms == _texts.end()) continue;
-    if (const auto text = terms->second.find(term); text != terms->second.end()) return text->second;
+    if (const auto text = terms->second.find(term); text != terms->second.end())
+      return text->second;
   }
   return std::nullopt;
 }

@@ -59,7 +59,8 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
   }
 
   bool Open() {
-    if (std::ssize(_open) > Basic::MAX_DEPTH) throw FormatError("the document is nested too deeply");
+    if (std::ssize(_open) > Basic::MAX_DEPTH)
+      throw FormatError("the document is nested too deeply");
     _open.emplace_back();
     return true;
   }
