@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/core/global.h"
@@ -23,6 +24,7 @@ void FailOnLoggedError(Level level, std::string_view message) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   // The list takes ownership.
   testing::UnitTest::GetInstance()->listeners().Append(new ReleaseGlobalsAfterEachTest);
   Engine::Log::Redirect(FailOnLoggedError);

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/device/url_opener.h"
 #include "engine/tasks/background.h"
 
 namespace Testing {
@@ -38,6 +39,8 @@ bool TestApp::RunUntil(const std::function<bool()>& done, double patience) {
 void TestApp::Relaunch() {
   _application.emplace(Engine::AppInfo{.persistentDataPath = _data.Path(), .assetsPath = _assets},
                        _clock);
+  // No test may open the developer's browser.
+  Engine::UrlOpener::Instance().SetLauncher(nullptr);
 }
 
 }  // namespace Testing
