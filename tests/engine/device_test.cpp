@@ -62,7 +62,8 @@ TEST(UrlOpening, GivesTheDesktopAMailAsOneEncodedArgument) {
   Testing::TestApp app;
   const auto opener = app.DataPath() / "xdg-open";
   const auto record = app.DataPath() / "xdg-open.called";
-  WriteFile(opener, "#!/bin/sh\nprintf '%s %s' $# \"$1\" >\"$0.part\"; mv \"$0.part\" \"$0.called\"\n");
+  WriteFile(opener,
+            "#!/bin/sh\nprintf '%s %s' $# \"$1\" >\"$0.part\"; mv \"$0.part\" \"$0.called\"\n");
   permissions(opener, std::filesystem::perms::owner_all);
   const ScopedEnvironment path("PATH", app.DataPath().string() + ":/bin");
 

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -134,7 +135,11 @@ class LoopbackServer::State {
   bool _stopping = false;
 };
 
-LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) { Start(); }
+LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+  // A proxy that the developer has set up would not find this server.
+  setenv("no_proxy", HOST, 1);
+  Start();
+}
 
 LoopbackServer::~LoopbackServer() { Stop(); }
 

@@ -89,7 +89,8 @@ Mix_Chunk& AudioMixer::Load(const std::string& clip) {
     chunk.reset(Mix_LoadWAV(file.c_str()));
   }
   if (!chunk) {
-    throw std::runtime_error(fmt::format("Cannot load the sound \"{}\": {}.", clip, Mix_GetError()));
+    throw std::runtime_error(
+        fmt::format("Cannot load the sound \"{}\": {}.", clip, Mix_GetError()));
   }
   return *chunk;
 }

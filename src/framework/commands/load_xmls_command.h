@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/web/web_request.h"
+#include "framework/commands/command.h"
+#include "framework/progress/progressive.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace Game::Core {
+
+/// Fetches XML documents, all at once, and gathers the children of their root elements under one
+/// element "root", in the order the documents arrive. Its data is that `pugi::xml_document`,
+/// comments included. The first file that fails is the command's error.
+class LoadXmlsCommand : public AbstractCommand, public Util::Progress::ProgressiveBase {
+ public:
+  LoadXmlsCommand();
+
+  /// The files' addresses. A list that is absent is an exception; an empty one is not.
+  void Init(std::optional<std::vector<std::string>> files);
+  void Execute() override;
+
+  float Weight() const override;
+
+ private:
+  void Request(std::size_t index);
+  void OnProgress(std::size_t index, float progress);
+  void OnReply(const Engine::WebReply& reply);
+  void Succeed();
+  void Fail(const std::string& error);
+
+  std::vector<std::string> _files;
+  std::vector<float> _filesProgress;
+  std::vector<Engine::WebTransfer> _transfers;
+  std::shared_ptr<pugi::xml_document> _merged;
+  std::size_t _mergedCount = 0;
+};
+
+}  // namespace Game::Core
