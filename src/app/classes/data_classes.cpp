@@ -1,7 +1,7 @@
 #include "app/classes/class_list.h"
-#include "data/model/module_type.h"
 #include "data/model/static_object.h"
 #include "data/user/base_user.h"
+#include "framework/modules/module_type.h"
 
 namespace Game::Data {
 
