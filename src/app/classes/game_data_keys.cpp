@@ -1,0 +1,40 @@
+#include "rules/game/consent.h"
+#include "rules/game/game_actions.h"
+#include "rules/game/game_data.h"
+#include "rules/game/settings.h"
+#include "rules/game/statistics.h"
+#include "rules/items/items.h"
+
+namespace Game::Data::Common {
+
+void GameData::Describe(Fields<GameData>& fields) {
+  fields.Key("version", &GameData::_version)
+      .Key("session", &GameData::_session)
+      .Key("payments", &GameData::_payments)
+      .Key("hint_booster", &GameData::_hintBooster)
+      .Key("time_booster", &GameData::_timeBooster)
+      .Key("gift", &GameData::_gift)
+      .Key("settings", &GameData::_settings)
+      .Key("gdrp", &GameData::_gdrp)
+      .Key("login_action", &GameData::_loginAction)
+      .Key("start_action", &GameData::_startAction)
+      .Key("set_user_not_new", &GameData::_setUserNotNew)
+      .Key("reset_levels_pack", &GameData::_resetLevelsPack)
+      .Key("show_hint", &GameData::_showHint)
+      .Key("add_time", &GameData::_addTime)
+      .Key("get_gift", &GameData::_getGift)
+      .Key("ui_click", &GameData::_uiClick);
+
+  fields.Param("is_admin", &GameData::_isAdmin)
+      .Param("seed", &GameData::_seed)
+      .Param("user_last_login_time", &GameData::_userLastLoginTime)
+      .Param("user_register_time", &GameData::_userRegisterTime)
+      .Param("user_initialized", &GameData::_userInitialized)
+      .Param("is_new_user", &GameData::_isNewUser)
+      .Param("levels", &GameData::_levels)
+      .Param("levels_pack", &GameData::_levelsPack)
+      .Param("levels_branch", &GameData::_levelsBranch)
+      .Param("levels_branch_name", &GameData::_levelsBranchName);
+}
+
+}  // namespace Game::Data::Common

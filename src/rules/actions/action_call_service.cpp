@@ -1,0 +1,33 @@
+#include "rules/actions/action_call_service.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace Game::Core::Service {
+
+void ActionCallService::AddToQueue(Action action, Context context, Engine::Handler<bool> callback) {
+  Queue& queue = _actionsQueues[&context->OriginalUser()];
+  queue.push_back({std::move(action), std::move(context), std::move(callback)});
+  if (queue.size() == 1) Drain(queue);
+}
+
+void ActionCallService::Drain(Queue& queue) {
+  std::exception_ptr firstFailure;
+  for (; !queue.empty(); queue.pop_front()) {
+    const ActionCallData& call = queue.front();
+    try {
+      call.callback(call.action(call.context));
+    } catch (const std::exception& error) {
+      if (firstFailure) {
+        Engine::Log::Error("A queued action failed: {}", error.what());
+      } else {
+        firstFailure = std::current_exception();
+      }
+    }
+  }
+  if (firstFailure) std::rethrow_exception(firstFailure);
+}
+
+}  // namespace Game::Core::Service

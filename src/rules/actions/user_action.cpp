@@ -1,0 +1,35 @@
+#include "rules/actions/user_action.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "framework/services/service_locator.h"
+#include "rules/actions/action_call_service.h"
+
+namespace Game::Data::Actions {
+
+void UserAction::Invoke(Data::User::User& user, Engine::Handler<bool> callback) {
+  Invoke(std::make_shared<UserActionContext>(user), std::move(callback));
+}
+
+void UserAction::Invoke(std::shared_ptr<UserActionContext> context,
+                        Engine::Handler<bool> callback) {
+  if (!context) throw std::invalid_argument("action context cannot be null");
+  Core::ServiceLocator::Instance().RequireService<Core::Service::IActionCallService>().AddToQueue(
+      [this](const auto& queued) { return ServiceCall(queued); }, std::move(context),
+      std::move(callback));
+}
+
+void UserAction::ReadPost() {
+  if (!_operation) throw DataError("Operation is null in action");
+}
+
+bool UserAction::ServiceCall(const std::shared_ptr<UserActionContext>& context) {
+  _currentContext = context;
+  if (!Available().Validate(context->User())) return false;
+  Required(_operation, "operation").Apply(*context);
+  context->Commit();
+  return true;
+}
+
+}  // namespace Game::Data::Actions

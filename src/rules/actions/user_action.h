@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "rules/actions/user_action_context.h"
+#include "rules/conditions/condition.h"
+#include "rules/operations/user_operation.h"
+
+namespace Game::Data::Actions {
+
+/// Something a player does, as the game data defines it: an operation, and the condition under
+/// which it is available.
+class UserAction : public Generated<UserAction> {
+ public:
+  static constexpr std::string_view CLASS_ID = "user_action";
+  static void Describe(Fields<UserAction>& fields) {
+    fields.Key("available", &UserAction::_available).Key("operation", &UserAction::_operation);
+  }
+
+  Condition::Condition& Available() const { return Required(_available, "available"); }
+  UserOperation* Operation() const { return _operation; }
+
+  /// Runs the action now or, if an action of this user is running, once that and those queued
+  /// before have finished. The callback hears whether the action was available, after the commit.
+  void Invoke(Data::User::User& user, Engine::Handler<bool> callback = {});
+  void Invoke(std::shared_ptr<UserActionContext> context, Engine::Handler<bool> callback = {});
+
+  /// The context of the latest run, available or not; null before the first.
+  UserActionContext* CurrentContext() const { return _currentContext.get(); }
+  /// The overlay user of the latest run.
+  ContextUser* User() const { return _currentContext ? &_currentContext->User() : nullptr; }
+
+  void ReadPost() override;
+
+ protected:
+  void SetAvailableCondition(Condition::Condition& condition) { _available = &condition; }
+
+ private:
+  bool ServiceCall(const std::shared_ptr<UserActionContext>& context);
+
+  Condition::ConditionTrue _always;
+  Condition::Condition* _available = &_always;
+  UserOperation* _operation = nullptr;
+  std::shared_ptr<UserActionContext> _currentContext;
+};
+
+/// An action that is a library object.
+class StaticUserAction : public Generated<StaticUserAction, WithId<UserAction>> {
+ public:
+  static constexpr std::string_view CLASS_ID = "static_user_action";
+  static void Describe(Fields<StaticUserAction>& fields) {
+    fields.Key("id", &StaticUserAction::_id);
+  }
+  using Generated::Generated;
+};
+
+/// An action that needs no context of its own.
+class DefaultUserAction : public Generated<DefaultUserAction, UserAction> {
+ public:
+  static constexpr std::string_view CLASS_ID = "default_user_action";
+};
+
+}  // namespace Game::Data::Actions

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/model/static_object.h"
+
+namespace Game::Data {
+
+namespace Actions {
+class DefaultUserAction;
+}
+namespace Gdrp {
+class GdrpData;
+}
+namespace Item {
+class Item;
+}
+namespace Settings {
+class Settings;
+}
+
+namespace Common {
+
+class GameLoginAction;
+class GameStartAction;
+class Payments;
+class ResetLevelsPackAction;
+class Session;
+class UiClickAction;
+class UserNotNewAction;
+
+/// The root of the game data, the object "game": through it the code reaches the actions, items and
+/// prompts that it knows by name, and the player's global values. A key that the document leaves
+/// out is null.
+class GameData : public Generated<GameData, StaticObject> {
+ public:
+  static constexpr std::string_view CLASS_ID = "game_data";
+  /// Compiled with the application's list of classes, as the keys name classes of every layer.
+  static void Describe(Fields<GameData>& fields);
+  using Generated::Generated;
+
+  const std::optional<std::string>& Version() const { return _version; }
+  Common::Session* Session() const { return _session; }
+  Common::Payments* Payments() const { return _payments; }
+  Item::Item* HintBooster() const { return _hintBooster; }
+  Item::Item* TimeBooster() const { return _timeBooster; }
+  Item::Item* Gift() const { return _gift; }
+  Data::Settings::Settings* Settings() const { return _settings; }
+  Data::Gdrp::GdrpData* Gdrp() const { return _gdrp; }
+  GameLoginAction* LoginAction() const { return _loginAction; }
+  GameStartAction* StartAction() const { return _startAction; }
+  UserNotNewAction* SetUserNotNew() const { return _setUserNotNew; }
+  ResetLevelsPackAction* ResetLevelsPack() const { return _resetLevelsPack; }
+  Actions::DefaultUserAction* ShowHint() const { return _showHint; }
+  Actions::DefaultUserAction* AddTime() const { return _addTime; }
+  Actions::DefaultUserAction* GetGift() const { return _getGift; }
+  UiClickAction* UiClick() const { return _uiClick; }
+
+  const ParamBool& IsAdmin() const { return _isAdmin; }
+  const ParamInt& Seed() const { return _seed; }
+  const ParamInt& UserLastLoginTime() const { return _userLastLoginTime; }
+  const ParamInt& UserRegisterTime() const { return _userRegisterTime; }
+  const ParamBool& UserInitialized() const { return _userInitialized; }
+  const ParamBool& IsNewUser() const { return _isNewUser; }
+  /// The level pack that the player is in.
+  const ParamObject& Levels() const { return _levels; }
+  /// The list of packs that the player is offered.
+  const ParamObject& LevelsPack() const { return _levelsPack; }
+  const ParamInt& LevelsBranch() const { return _levelsBranch; }
+  const ParamString& LevelsBranchName() const { return _levelsBranchName; }
+
+ private:
+  std::optional<std::string> _version;
+  Common::Session* _session = nullptr;
+  Common::Payments* _payments = nullptr;
+  Item::Item* _hintBooster = nullptr;
+  Item::Item* _timeBooster = nullptr;
+  Item::Item* _gift = nullptr;
+  Data::Settings::Settings* _settings = nullptr;
+  Data::Gdrp::GdrpData* _gdrp = nullptr;
+  GameLoginAction* _loginAction = nullptr;
+  GameStartAction* _startAction = nullptr;
+  UserNotNewAction* _setUserNotNew = nullptr;
+  ResetLevelsPackAction* _resetLevelsPack = nullptr;
+  Actions::DefaultUserAction* _showHint = nullptr;
+  Actions::DefaultUserAction* _addTime = nullptr;
+  Actions::DefaultUserAction* _getGift = nullptr;
+  UiClickAction* _uiClick = nullptr;
+
+  ParamBool _isAdmin;
+  ParamInt _seed;
+  ParamInt _userLastLoginTime;
+  ParamInt _userRegisterTime;
+  ParamBool _userInitialized;
+  ParamBool _isNewUser;
+  ParamObject _levels;
+  ParamObject _levelsPack;
+  ParamInt _levelsBranch;
+  ParamString _levelsBranchName;
+};
+
+}  // namespace Common
+}  // namespace Game::Data
