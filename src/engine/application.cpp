@@ -6,8 +6,11 @@
 #include "engine/core/frame.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/routines.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/pointer_router.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +32,13 @@ Application::Application(AppInfo info, const IClock& clock) {
   running.application = this;
   Global<AppInfo>() = std::move(info);
   Global<Time>().Use(clock);
+  Frame::On(Phase::Input).Add([this] {
+    if (_paused) return;
+    Global<Input>().BeginFrame();
+    Global<PointerRouter>().Route();
+  });
+  Frame::On(Phase::Layout).Add(&UpdateLayout);
+  Frame::OnPause().Add([](bool /*paused*/) { Global<Input>().ReleaseEverything(); });
 }
 
 // NOLINTNEXTLINE(bugprone-exception-escape): the hooks that it runs are guarded.

@@ -1,5 +1,6 @@
 #include "engine/codec/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -8,22 +9,27 @@
 namespace Engine {
 namespace {
 
-/// The length of the character at the start of `text`, or 0 if there is no valid one.
-std::size_t CharacterLength(std::string_view text) {
-  // By length: a smaller code point has a shorter form, and must use it.
-  constexpr std::array<char32_t, 5> LEAST_CODE{0, 0, 0x80, 0x800, 0x10000};
+/// By length: a smaller code point has a shorter form, and must use it.
+constexpr std::array<char32_t, 5> LEAST_CODE{0, 0, 0x80, 0x800, 0x10000};
 
+/// Without a length it is not valid, and its code is the replacement character.
+struct Character {
+  char32_t code = 0xFFFD;
+  std::size_t length = 0;
+};
+
+Character FirstCharacter(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
   const auto length = static_cast<std::size_t>(std::countl_one(lead));
-  if (length == 0) return 1;
-  if (length == 1 || length >= LEAST_CODE.size() || length > text.size()) return 0;
+  if (length == 0) return {lead, 1};
+  if (length == 1 || length >= LEAST_CODE.size() || length > text.size()) return {};
 
   char32_t code = lead & (0xFFU >> length);
   for (const char byte : text.substr(1, length - 1)) {
-    if ((byte & 0xC0) != 0x80) return 0;
+    if ((byte & 0xC0) != 0x80) return {};
     code = code << 6 | (byte & 0x3F);
   }
-  return code >= LEAST_CODE[length] && IsCodePoint(code) ? length : 0;
+  return code >= LEAST_CODE[length] && IsCodePoint(code) ? Character{code, length} : Character{};
 }
 
 bool StartsWithAsciiWord(std::string_view text) {
@@ -39,11 +45,33 @@ std::size_t ValidUtf8Length(std::string_view text) {
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t length =
-        StartsWithAsciiWord(rest) ? sizeof(std::uint64_t) : CharacterLength(rest);
+        StartsWithAsciiWord(rest) ? sizeof(std::uint64_t) : FirstCharacter(rest).length;
     if (length == 0) break;
     rest.remove_prefix(length);
   }
   return text.size() - rest.size();
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) {
+    const auto [code, length] = FirstCharacter(text);
+    characters += code;
+    text.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+  return characters;
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t code : characters) {
+    std::size_t length = LEAST_CODE.size() - 1;
+    while (code < LEAST_CODE[length]) --length;
+    const unsigned lengthMark = length == 1 ? 0 : 0xFF00U >> length;
+    text += static_cast<char>(lengthMark | code >> (6 * --length));
+    while (length > 0) text += static_cast<char>(0x80 | (code >> (6 * --length) & 0x3F));
+  }
+  return text;
 }
 
 }  // namespace Engine

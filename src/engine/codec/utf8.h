@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -12,5 +13,10 @@ constexpr bool IsCodePoint(char32_t code) {
 
 /// How many bytes at the start of `text` are valid UTF-8.
 std::size_t ValidUtf8Length(std::string_view text);
+
+/// Each byte that is not part of a valid character becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+std::string EncodeUtf8(std::u32string_view characters);
 
 }  // namespace Engine

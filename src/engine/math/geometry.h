@@ -97,6 +97,7 @@ struct Rect {
   float width = 0;
   float height = 0;
 
+  static constexpr Rect At(Vec2 min, Vec2 size) { return {min.x, min.y, size.x, size.y}; }
   static constexpr Rect Between(Vec2 min, Vec2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
   }

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -30,6 +31,7 @@ void SceneObject::Destroy() { Scenes::Instance()._doomedObjects.emplace_back(thi
 SceneObject& SceneObject::AddChild(std::string name) {
   auto& child = *_children.emplace_back(std::make_unique<SceneObject>(std::move(name)));
   child._parent = this;
+  child.SetParentTransform(*this);
   return child;
 }
 
@@ -54,7 +56,18 @@ void SceneObject::SetParent(SceneObject& parent) {
   auto self = Detach();
   parent._children.push_back(std::move(self));
   _parent = &parent;
+  SetParentTransform(parent);
   Refresh();
+}
+
+void SceneObject::SetParentInPlace(SceneObject& parent) {
+  const Vec2 position = WorldPosition();
+  const Vec2 size = Size();
+  const Vec2 rescale = _parent->WorldScale() / parent.WorldScale();
+  SetParent(parent);
+  SetSize(size);
+  if (std::isnormal(rescale.x * rescale.y)) SetLocalScale(LocalScale() * rescale);
+  SetWorldPosition(position);
 }
 
 std::size_t SceneObject::SiblingIndex() const {
@@ -68,6 +81,34 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
   auto& siblings = _parent->_children;
   const auto place = static_cast<std::ptrdiff_t>(std::min(index, siblings.size()));
   siblings.insert(siblings.begin() + place, std::move(self));
+}
+
+SceneObject& SceneObject::Place(Vec2 anchor, Vec2 size, Vec2 offset) {
+  const Vec2 corner = offset - size * anchor;
+  SetAnchors(anchor, anchor);
+  SetOffsets(corner, corner + size);
+  return *this;
+}
+
+SceneObject& SceneObject::Dock(Vec2 side, float thickness, Insets margin) {
+  const Axis across = side.x == Anchor::CENTER.x ? Axis::Vertical : Axis::Horizontal;
+  Fill(margin);
+  Vec2 anchorMin = AnchorMin();
+  Vec2 anchorMax = AnchorMax();
+  Vec2 min = OffsetMin();
+  Vec2 max = OffsetMax();
+  anchorMin[across] = anchorMax[across] = side[across];
+  if (side[across] > 0) min[across] = max[across] - thickness;
+  max[across] = min[across] + thickness;
+  SetAnchors(anchorMin, anchorMax);
+  SetOffsets(min, max);
+  return *this;
+}
+
+SceneObject& SceneObject::Fill(Insets margin) {
+  SetAnchors(Anchor::BOTTOM_LEFT, Anchor::TOP_RIGHT);
+  SetOffsets({margin.left, margin.bottom}, {-margin.right, -margin.top});
+  return *this;
 }
 
 SceneObject* SceneObject::FindIf(const std::function<bool(const SceneObject&)>& matches) {

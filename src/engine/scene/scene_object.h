@@ -12,14 +12,16 @@
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 namespace Engine {
 
 /// A recipe for a tree of objects: it furnishes the empty object that it is given.
 using Template = std::function<void(SceneObject&)>;
 
-/// A named node of the scene tree. It owns its components and its children.
-class SceneObject : public Tracked {
+/// A named node of the scene tree, and a rectangle on the screen. It owns its components and its
+/// children.
+class SceneObject : public Tracked, public Transform {
  public:
   explicit SceneObject(std::string name) : _name(std::move(name)) {}
   SceneObject(const SceneObject&) = delete;
@@ -45,11 +47,22 @@ class SceneObject : public Tracked {
   SceneObject& AddChild(std::string name);
   /// Adds a child made by `build`. Its components are created when the whole of it stands.
   SceneObject& Instantiate(std::string name, const Template& build);
-  /// Makes this object the last child of `parent`.
+  /// Makes this object the last child of `parent`, with its anchors and offsets unchanged.
   void SetParent(SceneObject& parent);
+  /// As `SetParent`, but it keeps its position and size on the screen.
+  void SetParentInPlace(SceneObject& parent);
   std::size_t SiblingIndex() const;
   /// An index past the end makes it the last.
   void SetSiblingIndex(std::size_t index);
+
+  // The usual ways to lay an object out while building a screen. They leave the pivot alone.
+
+  /// Gives it a fixed size, with its own `anchor` point at `offset` from the parent's.
+  SceneObject& Place(Vec2 anchor, Vec2 size, Vec2 offset = {});
+  /// Stretches it along one side of the parent: `Anchor::TOP`, `BOTTOM`, `LEFT` or `RIGHT`.
+  SceneObject& Dock(Vec2 side, float thickness, Insets margin = {});
+  /// Stretches it over the parent.
+  SceneObject& Fill(Insets margin = {});
 
   /// The first object that `matches`: this one, or one below it, active or not.
   SceneObject* FindIf(const std::function<bool(const SceneObject&)>& matches);
