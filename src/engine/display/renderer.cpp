@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 
 SdlPtr<SDL_Renderer> CreateDevice(SDL_Window& window, bool waitForRefresh) {
-  const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0);
+  const Uint32 flags =
+      SDL_RENDERER_TARGETTEXTURE | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0);
   SdlPtr<SDL_Renderer> device(SDL_CreateRenderer(&window, -1, flags));
   if (!device) throw std::runtime_error(fmt::format("Cannot draw: {}", SDL_GetError()));
   SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_BLEND);

@@ -32,7 +32,8 @@ Vec2 ToScreen(Vec2 fractionOfWindow) {
 void ForwardFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
   // A touchpad reports fingers too, but it is already the mouse.
   const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+      device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
     return;
   }
   Input::Push(FingerEvent{event.fingerId, phase, ToScreen({event.x, event.y})});

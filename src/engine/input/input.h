@@ -12,7 +12,19 @@
 namespace Engine {
 
 /// The keys and mouse buttons that the game knows. Escape is the back key.
-enum class Key { Escape, Space, LeftShift, Equals, Minus, Left, Right, Up, Down, MouseLeft, MouseRight };
+enum class Key {
+  Escape,
+  Space,
+  LeftShift,
+  Equals,
+  Minus,
+  Left,
+  Right,
+  Up,
+  Down,
+  MouseLeft,
+  MouseRight
+};
 
 /// A finger on a touch screen comes down (`Began`), moves, lifts (`Ended`) or is cancelled.
 struct FingerEvent {

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/codec/utf8.h"
 #include "engine/core/app_info.h"
 #include "engine/files/files.h"
 #include "engine/graphics/sdl_support.h"
-#include "engine/codec/utf8.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +28,9 @@ constexpr float POINTS_PER_PIXEL = 72.0F / DPI;
 /// Transparent pixels around a rendering, which keep its edges soft when it is turned or scaled.
 constexpr int MARGIN = 1;
 
-int ToPoints(float em) { return static_cast<int>(std::lround(std::max(em, 1.0F) * POINTS_PER_PIXEL)); }
+int ToPoints(float em) {
+  return static_cast<int>(std::lround(std::max(em, 1.0F) * POINTS_PER_PIXEL));
+}
 
 [[noreturn]] void ThrowFontError() {
   throw std::runtime_error(fmt::format("Cannot use {}: {}", FONT_FILE, TTF_GetError()));
@@ -80,7 +82,8 @@ struct Font::Faces {
 
 Font::Font()
     : _faces(std::make_unique<Faces>()),
-      _capHeight(static_cast<float>(HeightAboveBaseline(*_faces->measuring, U'H')) / MEASURING_EM) {}
+      _capHeight(static_cast<float>(HeightAboveBaseline(*_faces->measuring, U'H')) / MEASURING_EM) {
+}
 
 Font::~Font() = default;
 

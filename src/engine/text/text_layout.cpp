@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/text/font.h"
 #include "engine/codec/utf8.h"
+#include "engine/text/font.h"
 
 namespace Engine {
 namespace {

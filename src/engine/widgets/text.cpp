@@ -63,7 +63,8 @@ std::optional<std::size_t> Text::LinkAt(Vec2 screenPoint) {
   for (std::size_t index = 0; index < Links().size(); ++index) {
     const TextLink& link = Links()[index];
     for (std::size_t line = 0; line < _lines.size(); ++line) {
-      const Rect box = SpanBox(line, bounds, link.firstCharacter, link.firstCharacter + link.length);
+      const Rect box =
+          SpanBox(line, bounds, link.firstCharacter, link.firstCharacter + link.length);
       if (box.Contains(point)) return index;
     }
   }
@@ -132,7 +133,8 @@ Rect Text::SpanBox(std::size_t line, const Rect& bounds, std::size_t from, std::
   Line& spanned = _lines[line];
   const std::size_t first = spanned.firstCharacter;
   while (spanned.edges.size() <= spanned.characters.size()) {
-    spanned.edges.push_back(Global<Font>().Width(spanned.characters.substr(0, spanned.edges.size())));
+    spanned.edges.push_back(
+        Global<Font>().Width(spanned.characters.substr(0, spanned.edges.size())));
   }
   const auto edgeOf = [&](std::size_t character) {
     const std::size_t last = first + spanned.characters.size();
