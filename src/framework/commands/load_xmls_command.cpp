@@ -1,12 +1,12 @@
 #include "framework/commands/load_xmls_command.h"
 
 #include <fmt/core.h>
-#include <pugixml.hpp>
 
-#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
+
+#include "framework/xml/xml_document.h"
 
 namespace Game::Core {
 namespace {
@@ -15,17 +15,13 @@ constexpr float FILE_WEIGHT = 1;
 
 /// Returns what is wrong with the text, if anything.
 std::optional<std::string> AppendChildren(const std::string& text, pugi::xml_node root) {
-  pugi::xml_document document;
-  const auto parsed =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments);
-  if (!parsed) return fmt::format("{} at byte {}", parsed.description(), parsed.offset);
-  // The parser would take any number of them.
-  const auto isElement = [](pugi::xml_node node) { return node.type() == pugi::node_element; };
-  if (std::count_if(document.begin(), document.end(), isElement) > 1) {
-    return "More than one root element";
+  try {
+    const auto document = Util::ParseXml(text);
+    for (const auto child : document.document_element()) root.append_copy(child);
+    return std::nullopt;
+  } catch (const Util::XmlError& error) {
+    return error.what();
   }
-  for (const auto child : document.document_element()) root.append_copy(child);
-  return std::nullopt;
 }
 
 }  // namespace
