@@ -7,11 +7,12 @@
 namespace Engine {
 
 /// A colour as it is stored in an image: a byte a channel, alpha not multiplied in.
+/// It has no default values, so that whole images are copied and cleared as plain memory.
 struct Pixel {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  std::uint8_t a = 0;
+  std::uint8_t r;
+  std::uint8_t g;
+  std::uint8_t b;
+  std::uint8_t a;
 
   bool operator==(const Pixel&) const = default;
 };

@@ -13,19 +13,22 @@ Texture::Texture(Bitmap bitmap) : _picture(std::make_shared<const Bitmap>(std::m
 }
 
 Pixel Texture::GetPixel(int x, int y) const {
-  const Bitmap& pixels = _edited ? *_edited : *_picture;
-  return pixels.At(Wrapped(x, Width()), Height() - 1 - Wrapped(y, Height()));
+  return Pixels().At(Wrapped(x, Width()), Height() - 1 - Wrapped(y, Height()));
 }
 
 void Texture::SetPixel(int x, int y, Pixel pixel) {
-  if (!_edited) _edited = *_picture;
-  _edited->At(Wrapped(x, Width()), Height() - 1 - Wrapped(y, Height())) = pixel;
+  Edit().At(Wrapped(x, Width()), Height() - 1 - Wrapped(y, Height())) = pixel;
 }
 
 void Texture::Apply() {
   if (!_edited) return;
   _picture = std::make_shared<const Bitmap>(std::move(*_edited));
   _edited.reset();
+}
+
+Bitmap& Texture::Edit() {
+  if (!_edited) _edited = *_picture;
+  return *_edited;
 }
 
 int Texture::Wrapped(int coordinate, int size) const {

@@ -36,6 +36,10 @@ class Texture {
   void SetPixel(int x, int y, Pixel pixel);
   void Apply();
 
+  /// All the pixels as last written, for work along whole rows. `Edit` must keep their size.
+  const Bitmap& Pixels() const { return _edited ? *_edited : *_picture; }
+  Bitmap& Edit();
+
   /// What is drawn: the pixels as of the last `Apply`. The bitmap itself never changes.
   const std::shared_ptr<const Bitmap>& Picture() const { return _picture; }
 
