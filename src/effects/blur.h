@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "effects/bitmap_w.h"
+
+namespace Imaging {
+
+/// Blurs whose cost does not grow with their radius. Each makes a new image, alpha blurred too.
+class Blur {
+ public:
+  [[nodiscard]] static BitmapW Box(const BitmapW& src, int radius) {
+    return FastBoxBlur(src, radius);
+  }
+  [[nodiscard]] static BitmapW Gaussain(const BitmapW& src, int radius) {
+    return FastGaussianBlur(src, radius);
+  }
+
+  /// The mean over a square `radius` pixels wide, made odd; below 2 that is a plain copy. Near an
+  /// edge the window stops moving rather than leave the image.
+  [[nodiscard]] static BitmapW FastBoxBlur(const BitmapW& img, int radius);
+  /// Three box blurs in turn. A negative `sigma` blurs nothing.
+  [[nodiscard]] static BitmapW FastGaussianBlur(const BitmapW& src, int sigma);
+
+  /// The widths of `n` box blurs that together come closest to a Gaussian.
+  static std::vector<int> boxesForGaussian(double sigma, int n);
+};
+
+}  // namespace Imaging

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "effects/effects.h"
+#include "effects/pictures.h"
+
+namespace Imaging {
+namespace {
+
+using Testing::Channel;
+using Testing::EachChannel;
+using testing::ElementsAre;
+using Testing::Painted;
+using Testing::Pictures;
+using Testing::Shows;
+
+BitmapW SlowConvolve(const BitmapW& image, const Effects::Kernel& weights, double divisor) {
+  const int kw = static_cast<int>(weights.size()) / 2;
+  const int kh = static_cast<int>(weights[0].size()) / 2;
+  return Painted(image.Width(), image.Height(), [&](int x, int y) {
+    return EachChannel([&](Channel channel) {
+      double sum = 0;
+      for (int i = std::max(0, x - kw); i <= std::min(x + kw, image.Width() - 1); ++i) {
+        for (int j = std::max(0, y - kh); j <= std::min(y + kh, image.Height() - 1); ++j) {
+          sum += weights[i - x + kw][j - y + kh] * image.GetPixel(i, j).*channel;
+        }
+      }
+      return sum / divisor;
+    });
+  });
+}
+
+BitmapW SlowBoxPass(const BitmapW& image, int window, bool horizontal) {
+  return Painted(image.Width(), image.Height(), [&](int x, int y) {
+    const int length = horizontal ? image.Width() : image.Height();
+    const int start = std::max(0, std::min((horizontal ? x : y) - (window / 2), length - window));
+    return EachChannel([&](Channel channel) {
+      double sum = 0;
+      for (int i = start; i < start + window; ++i) {
+        sum += (horizontal ? image.GetPixel(i, y) : image.GetPixel(x, i)).*channel;
+      }
+      return sum / window;
+    });
+  });
+}
+
+BitmapW SlowBox(const BitmapW& image, int window) {
+  return SlowBoxPass(SlowBoxPass(image, window, true), window, false);
+}
+
+TEST(Convolution, MatchesAPlainWeightedSum) {
+  const Effects::Kernel soft = {
+      {1, 4, 7, 4, 1}, {4, 16, 26, 16, 4}, {7, 26, 41, 26, 7}, {4, 16, 26, 16, 4}, {1, 4, 7, 4, 1}};
+  const Effects::Kernel lopsided = {{0.5, 0, 0, 0, -0.25}, {0, 0, 0, 1, 0}, {0, 0.125, 0, 0, 0}};
+  for (BitmapW& picture : Pictures()) {
+    EXPECT_TRUE(Shows(Effects::blur(picture, "simple"),
+                      SlowConvolve(picture, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, 9)));
+    EXPECT_TRUE(Shows(Effects::blur(picture, "gaussian"), SlowConvolve(picture, soft, 273)));
+    EXPECT_TRUE(Shows(Effects::sharpen(picture),
+                      SlowConvolve(picture, {{0, -1, 0}, {-1, 9, -1}, {0, -1, 0}}, 5)));
+    EXPECT_TRUE(
+        Shows(Effects::convolve(picture, lopsided, 1, 2), SlowConvolve(picture, lopsided, 1)));
+  }
+}
+
+TEST(Convolution, EveryUniformLevelSurvivesInsideTheImage) {
+  for (int level = 0; level <= 255; ++level) {
+    const Color color(level, level, level, level);
+    BitmapW image = Testing::Uniform(5, 5, color);
+
+    EXPECT_EQ(Effects::blur(image, "simple").GetPixel(2, 2), color);
+    EXPECT_EQ(Effects::blur(image, "simple").GetPixel(0, 0).r, level * 4 / 9);
+    EXPECT_EQ(Effects::blur(image, "soft").GetPixel(2, 2), color);
+    EXPECT_EQ(Effects::sharpen(image).GetPixel(2, 2), color);
+  }
+}
+
+TEST(Convolution, RefusesAKernelOfAnotherSize) {
+  const BitmapW image = Testing::Speckled(4, 4);
+
+  EXPECT_THROW(std::ignore = Effects::convolve(image, {{1}}, 1, 0), std::invalid_argument);
+  EXPECT_THROW(std::ignore = Effects::convolve(image, {{1}, {1, 1, 1}, {1}}, 1, 0),
+               std::invalid_argument);
+}
+
+TEST(Blur, TheBoxMatchesAPlainMeanEvenWhenWiderThanTheImage) {
+  for (const BitmapW& picture : Pictures()) {
+    for (const auto& [radius, window] :
+         {std::pair(-4, 1), {0, 1}, {1, 1}, {2, 3}, {9, 9}, {20, 21}, {41, 41}}) {
+      EXPECT_TRUE(Shows(Blur::Box(picture, radius), SlowBox(picture, window))) << radius;
+    }
+  }
+  const BitmapW white = Testing::Uniform(3, 2, {255, 255, 255});
+  EXPECT_TRUE(Shows(Blur::Box(white, INT_MAX), white));
+}
+
+TEST(Blur, TheGaussianIsThreeBoxes) {
+  EXPECT_THAT(Blur::boxesForGaussian(1, 3), ElementsAre(1, 1, 3));
+  EXPECT_THAT(Blur::boxesForGaussian(2, 3), ElementsAre(3, 3, 5));
+
+  const BitmapW picture = Testing::Speckled(12, 9);
+  EXPECT_TRUE(Shows(Blur::Gaussain(picture, 2), SlowBox(SlowBox(SlowBox(picture, 3), 3), 5)));
+  EXPECT_TRUE(Shows(Blur::Gaussain(picture, -2), picture));
+}
+
+}  // namespace
+}  // namespace Imaging
