@@ -85,12 +85,12 @@ class Survey {
   std::vector<DrawList::Clip> _clips;
 };
 
+}  // namespace
+
 bool IsWithin(const SceneObject* object, const SceneObject* ancestor) {
   while (object && object != ancestor) object = object->Parent();
   return object == ancestor;
 }
-
-}  // namespace
 
 DrawList Paint() {
   const Survey survey(Survey::Purpose::Drawing);

@@ -11,6 +11,9 @@ class SceneObject;
 /// The scenes as the player meets them: what shows, in which order, and what a touch would hit.
 namespace View {
 
+/// Whether `object` is `ancestor` or lies below it. Everything is within a null one.
+bool IsWithin(const SceneObject* object, const SceneObject* ancestor);
+
 DrawList Paint();
 
 /// The objects that have a touchable widget at a point of the screen, the frontmost first. Given

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/widgets/view.h"
+
 namespace QuillonUI::Helpers::UIHelper {
 
 void SetActiveNestedCanvases(Engine::Canvas& canvas, bool isActive) {
@@ -12,8 +14,7 @@ void SetActiveNestedCanvases(Engine::Canvas& canvas, bool isActive) {
 
 bool HitsOnly(std::span<Engine::SceneObject* const> hits, const Engine::SceneObject& root) {
   return !hits.empty() && std::ranges::all_of(hits, [&root](const Engine::SceneObject* hit) {
-    while (hit && hit != &root) hit = hit->Parent();
-    return hit != nullptr;
+    return Engine::View::IsWithin(hit, &root);
   });
 }
 
