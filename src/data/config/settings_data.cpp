@@ -6,8 +6,8 @@
 
 #include "data/serial/json/json_text.h"
 #include "data/serial/value_cast.h"
-#include "engine/codec/percent_encoding.h"
 #include "engine/core/app_info.h"
+#include "engine/web/web_request.h"
 
 namespace Game::Core::Settings {
 namespace {
@@ -117,9 +117,7 @@ std::map<std::string, std::string> GlobalSettingsDataLocalData::DefaultParams() 
 }
 
 std::string GlobalSettingsDataLocalData::GetServerUrl() const {
-  if (!serverUrl.empty()) return serverUrl;
-  const auto assets = std::filesystem::absolute(Engine::AppInfo::Current().assetsPath);
-  return "file://" + Engine::PercentEncode(assets.string(), "/");
+  return serverUrl.empty() ? Engine::FileUrl(Engine::AppInfo::Current().assetsPath) : serverUrl;
 }
 
 std::optional<std::string> GlobalSettingsDataLocalData::GetValue(const std::string& name) const {

@@ -54,6 +54,10 @@ void GameDataManifest::Init(const ClassList& classes) {
   }
 }
 
+BaseUser& GameDataManifest::ApplicationUser() const {
+  return Required(_user, "The application's user");
+}
+
 void GameDataManifest::DefineTextForm(const Type& type, const ClassList::TextForm& form) {
   const auto makeProxy = [this, make = form.makeProxy](const std::string& text) {
     return Value(&_document.Adopt(make(text)));
@@ -73,7 +77,7 @@ void GameDataManifest::DefineGeneratedClass(const Type& type) {
     DefineType(classId, type, Definition(DefineNothing));
   } else if (type.IsA(TypeOf<BaseUser>())) {
     DefineType(classId, type, Definition([this](const ISerialReadContext& /*context*/) {
-                 return Definition(Required(_user, "The application's user"));
+                 return Definition(ApplicationUser());
                }));
   } else if (type.IsA(TypeOf<Param>())) {
     DefineType(classId, type, Definition(RefuseParam)).Linkable = true;

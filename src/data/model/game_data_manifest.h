@@ -39,9 +39,8 @@ class GameDataManifest : public Core::Serial::DefaultTypeManifest {
 
   GameDataDocument& Document() { return _document; }
 
-  /// The application's user, into which any "user" in a document is read. Null until the model is
-  /// made.
-  User::BaseUser* ApplicationUser() const { return _user; }
+  /// The user that any "user" in a document is read into. The model sets it as it is made.
+  User::BaseUser& ApplicationUser() const;
   void SetApplicationUser(User::BaseUser& user) { _user = &user; }
 
   /// Sets a reader or writer to this manifest and its document.

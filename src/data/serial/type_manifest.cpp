@@ -11,6 +11,7 @@ TypeDefinitionRegistry& DefaultTypeManifest::DefineType(std::string_view typeNam
   if (typeName.empty()) throw DataError(fmt::format("typeName for type {} is null", type.Name()));
   TypeDefinitionRegistry& registry = _definitions.emplace_back();
   registry.TypeName = typeName;
+  registry.DataType = &type;
   registry.ClassDefinition =
       classDefinition.IsEmpty() ? Definition(type) : std::move(classDefinition);
   _definitionByTypeName[registry.TypeName] = &registry;

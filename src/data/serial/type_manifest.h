@@ -14,6 +14,7 @@ namespace Game::Core::Serial {
 struct TypeDefinitionRegistry {
   /// The class id.
   std::string TypeName;
+  const Type* DataType = nullptr;
   /// What to make of a value found under the class id.
   Definition ClassDefinition;
   /// Gives the scalar that is written in place of a value of the type; empty for most types.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 namespace Engine {
 namespace {
 
@@ -21,6 +23,20 @@ std::string PercentEncode(std::string_view text, std::string_view kept) {
     }
   }
   return encoded;
+}
+
+std::string PercentDecode(std::string_view text) {
+  std::string decoded;
+  while (!text.empty()) {
+    const std::string_view digits = text.substr(1, 2);
+    unsigned char byte = 0;
+    const bool isEscape =
+        text.front() == '%' && digits.size() == 2 &&
+        std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end();
+    decoded += isEscape ? static_cast<char>(byte) : text.front();
+    text.remove_prefix(isEscape ? 3 : 1);
+  }
+  return decoded;
 }
 
 }  // namespace Engine

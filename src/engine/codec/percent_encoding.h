@@ -12,4 +12,7 @@ inline constexpr std::string_view URL_SYNTAX = "%:/?#[]@!$&'()*+,;=";
 /// and the characters of `kept`.
 std::string PercentEncode(std::string_view text, std::string_view kept = {});
 
+/// Turns each %XX back into its byte. Any other "%" stays.
+std::string PercentDecode(std::string_view text);
+
 }  // namespace Engine

@@ -1,0 +1,214 @@
+#include "data/config/configs_service.h"
+
+#include <fmt/core.h>
+
+#include "data/config/global_settings.h"
+#include "data/sample_classes.h"
+#include "engine/files/files.h"
+#include "engine/locale/localization.h"
+#include "support/loopback_server.h"
+#include "support/test_app.h"
+
+namespace Game::Data::Sample {
+namespace {
+
+using Core::Service::Configs::ConfigsService;
+using Core::Settings::ConfigSourceData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string List(std::string_view version, std::string_view files = "<f>game.xml</f>") {
+  return fmt::format(R"(<settings>
+      <configs version="{}"><path>data/</path><files>{}</files></configs>
+      <localization><path/><files><f>texts.csv</f><f>unused.csv</f></files></localization>
+    </settings>)",
+                     version, files);
+}
+
+/// A configuration that says where it is from.
+std::string Config(std::string_view origin, std::string_view more = "") {
+  return fmt::format(R"(<data><toy id="game" label="{}"/>
+      <box id="box"><numbers><e>1</e></numbers></box>{}</data>)",
+                     origin, more);
+}
+
+std::string Table(std::string_view origin) { return fmt::format("Key,English\nfrom,{}", origin); }
+
+class ConfigsServiceTest : public testing::Test {
+ protected:
+  ConfigsServiceTest() {
+    Ship("settings.xml", List("ignored"));
+    Ship("data/game.xml", Config("build"));
+    Ship("texts.csv", Table("build"));
+  }
+
+  void Ship(const std::string& name, std::string_view text) {
+    Engine::WriteFile(_assets / "Config" / name, text);
+  }
+
+  void Push(std::string_view version, std::string_view origin, std::string_view more = "") {
+    _server.Serve("/cfg/settings.xml", List(version));
+    _server.Serve("/cfg/data/game.xml", Config(origin, more));
+    _server.Serve("/cfg/texts.csv", Table(origin));
+  }
+
+  std::filesystem::path Saved(const char* name) const {
+    return _app.DataPath() / "config" / Engine::BuildVersion() / name;
+  }
+
+  /// Starts a new process, and gives the origin of the configuration it ends up with, or "error".
+  std::string Start(ConfigSourceData source = ConfigSourceData::Remote) {
+    _app.Relaunch();
+    Core::Settings::GlobalSettingsDataLocalData settings;
+    settings.configSource = source;
+    settings.configsRemotePath = _server.Url("/cfg/");
+    Core::Settings::GlobalSettings::Provide(settings);
+    UseSampleClasses();
+
+    auto& service = Core::ServiceLocator::Instance().RegisterService<ConfigsService>(
+        std::make_unique<ConfigsService>(
+            ClassList(), &Core::Util::Progress::ProgressInspectorProvider::PreloaderProgress()));
+    _outcomes.clear();
+    service.OnErrorEvent.Add([this](auto&) { _outcomes.emplace_back("error"); });
+    service.OnCompletedEvent.Add(
+        [this](auto&) { _outcomes.push_back(Testing::Find<Toy>("game").label.value()); });
+    service.Init();
+
+    EXPECT_TRUE(_app.RunUntil([this] { return !_outcomes.empty(); }));
+    EXPECT_EQ(service.CurrentProgress(), 1);
+    if (_outcomes.at(0) != "error") {
+      EXPECT_TRUE(_app.RunUntil([] { return TableOrigin().has_value(); }));
+    }
+    _app.Step(5);
+    EXPECT_EQ(_outcomes.size(), 1U);
+    return _outcomes.at(0);
+  }
+
+  static Text TableOrigin() { return Engine::Localization::Current().Translate("from"); }
+  std::size_t Downloads() const { return _server.Requests("/cfg/data/game.xml").size(); }
+
+  Testing::LogCapture _log;
+  Testing::LoopbackServer _server;
+  Testing::TempFolder _assets;
+  std::vector<std::string> _outcomes;
+  Testing::TestApp _app{_assets.Path()};
+};
+
+TEST_F(ConfigsServiceTest, ALocalSourceReadsTheBuildWhateverIsSaved) {
+  Push("1", "server");
+  Start();
+  const auto requests = _server.Requests().size();
+
+  EXPECT_EQ(Start(ConfigSourceData::Local), "build");
+
+  EXPECT_EQ(TableOrigin(), "build");
+  EXPECT_EQ(_server.Requests().size(), requests);
+  EXPECT_THAT(Engine::ReadFile(Saved("config.xml")), HasSubstr(R"(<root version="inited">)"));
+}
+
+TEST_F(ConfigsServiceTest, DownloadsEachVersionOnceAndAForcedOneAlways) {
+  Push("1", "first");
+  EXPECT_EQ(Start(), "first");
+  EXPECT_EQ(_server.Requests("/cfg/settings.xml").at(0).method, "POST");
+
+  Push("1", "changed unannounced");
+  EXPECT_EQ(Start(), "first");
+  EXPECT_EQ(TableOrigin(), "first");
+  EXPECT_EQ(Downloads(), 1U);
+
+  Push("forced", "second");
+  EXPECT_EQ(Start(), "second");
+  Push("forced", "third");
+  EXPECT_EQ(Start(), "third");
+  EXPECT_EQ(TableOrigin(), "third");
+  EXPECT_THAT(_log.Warnings(), IsEmpty());
+}
+
+TEST_F(ConfigsServiceTest, WithoutAServerItTakesTheSavedCopyOrElseTheBuild) {
+  _server.Stop();
+  EXPECT_EQ(Start(), "build");
+
+  _server.Start();
+  Push("1", "server");
+  Start();
+  _server.Stop();
+  EXPECT_EQ(Start(), "server");
+
+  std::filesystem::remove(Saved("localization.csv"));
+  EXPECT_EQ(Start(), "server");
+  EXPECT_EQ(TableOrigin(), "build");
+}
+
+TEST_F(ConfigsServiceTest, ABadPushIsNeitherKeptNorSaved) {
+  Push("1", "good");
+  Start();
+  const std::string saved = Engine::ReadFile(Saved("config.xml"));
+
+  Push("2", "bad", R"(<ball id="new"/><part id="p" name="fine"/><part id="q" name="broken"/>)");
+  EXPECT_EQ(Start(), "good");
+
+  EXPECT_EQ(Engine::ReadFile(Saved("config.xml")), saved);
+  EXPECT_EQ(TableOrigin(), "good");
+  EXPECT_THAT(Testing::Find<Box>("box").numbers, ElementsAre(1));
+  EXPECT_EQ(Core::Service::Library::FindLibraryObject<Ball>("new"), nullptr);
+  EXPECT_THAT(Finished(), IsEmpty());
+
+  _server.CutOff("/cfg/data/game.xml", Config("cut off"));
+  EXPECT_EQ(Start(), "good");
+}
+
+TEST_F(ConfigsServiceTest, AnUnreadableSavedCopyGivesWayToTheBuild) {
+  _server.Stop();
+  for (const char* copy : {"<root version='1'><toy", "<root version='1'><kite id='k'/></root>"}) {
+    Engine::WriteFile(Saved("config.xml"), copy);
+    Engine::WriteFile(Saved("localization.csv"), "\"cut");
+
+    EXPECT_EQ(Start(), "build");
+    EXPECT_EQ(TableOrigin(), "build");
+  }
+}
+
+TEST_F(ConfigsServiceTest, AMalformedListStartsNoDownload) {
+  const std::string lists[] = {
+      "not XML",
+      "<settings/>",
+      "<settings><configs "
+      "version='1'><path/><files><f>data/game.xml</f></files></configs></settings>",
+      List("1", ""),
+      List("1", "<f>game.xml</f><!-- old -->"),
+      List("1", "<f>../../secret.xml</f>"),
+      List("1", "<f>%2e%2E%2f%2e./secret.xml</f>"),
+      List("1", R"(<f>..\..\secret.xml</f>)"),
+      List("1", "<f>file:///etc/passwd</f>"),
+  };
+  for (const std::string& list : lists) {
+    _server.Serve("/cfg/settings.xml", list);
+    EXPECT_EQ(Start(), "build") << list;
+  }
+  EXPECT_EQ(_server.Requests().size(), std::size(lists));
+}
+
+TEST_F(ConfigsServiceTest, ABuildThatCannotBeLoadedIsTheError) {
+  Ship("data/game.xml", Config("build", "<kite id='k'/>"));
+  EXPECT_EQ(Start(), "error");
+  EXPECT_FALSE(exists(Saved("config.xml")));
+
+  Ship("settings.xml", List("1", "<f>absent.xml</f>"));
+  EXPECT_EQ(Start(), "error");
+  Ship("settings.xml", "<settings/>");
+  EXPECT_EQ(Start(), "error");
+  std::filesystem::remove(_assets / "Config/settings.xml");
+  EXPECT_EQ(Start(), "error");
+}
+
+TEST_F(ConfigsServiceTest, ACopyThatCannotBeSavedIsStillUsed) {
+  Engine::WriteFile(_app.DataPath() / "config", "a file in the folder's way");
+  Push("1", "server");
+
+  EXPECT_EQ(Start(), "server");
+  EXPECT_THAT(_log.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Game::Data::Sample

@@ -1,0 +1,92 @@
+#include "data/sample_classes.h"
+#include "data/serial/json/json_deserializer.h"
+#include "data/serial/json/json_serializer.h"
+#include "data/serial/json/json_text.h"
+
+namespace Game::Data::Sample {
+namespace {
+
+namespace Json = Core::Serial::Json;
+using testing::ElementsAre;
+using Testing::Find;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class JsonFormatTest : public SampleTest {
+ protected:
+  static Value Read(std::string_view text, const Core::Serial::Definition& definition) {
+    Json::JSONDeserializer reader;
+    GameDataManifest::Manifest().Attach(reader);
+    return reader.Deserialize(text, definition);
+  }
+  static void Load(std::string_view text) { Read(text, GameDataManifest::Manifest().Document()); }
+};
+
+TEST_F(JsonFormatTest, ADocumentIsReadAndWrittenInTheSameForms) {
+  const std::string text =
+      R"({"box":{"_class":"box","id":"box","toys":["red",null],)"
+      R"("parts":[{"_class":"part","name":"lid"}],"numbers":[3,-4],)"
+      R"("by_size":{"extra_large":{"_class":"part","name":null}},)"
+      R"("extras":{"z":1.5,"a":{"deep":[true,"\"é\""]}}},)"
+      R"("red":{"_class":"ball","id":"red","label":"x","cost":12,"weight":0.1,"shiny":false,)"
+      R"("size":"extra_large","twin":"red","formula":"a.b"}})";
+  Load(text);
+
+  EXPECT_THAT(Find<Box>("box").toys, ElementsAre(&Find<Ball>("red"), nullptr));
+  EXPECT_EQ(Find<Ball>("red").weight, 0.1F);
+  Json::JSONSerializer writer;
+  _manifest.Attach(writer);
+  EXPECT_EQ(writer.Serialize(&_manifest.Document()), text);
+}
+
+TEST_F(JsonFormatTest, FillsAnExistingObjectWithoutThePostReadPass) {
+  Part part;
+
+  EXPECT_EQ(Read(R"({"name": 5, "inner": {"name": "by its declared class"}})", part), &part);
+
+  EXPECT_EQ(part.name, "5");
+  EXPECT_EQ(part.inner->name, "by its declared class");
+  EXPECT_THAT(Finished(), IsEmpty());
+}
+
+TEST_F(JsonFormatTest, ScalarsGoThroughTheirText) {
+  Load(R"({"a": {"class": "toy", "_class": "box", "cost": "8", "shiny": 1, "label": true},
+           "b": {"class": "toy", "cost": null, "shiny": "TRUE"}})");
+
+  EXPECT_EQ(Find<Toy>("a").cost, 8);
+  EXPECT_FALSE(Find<Toy>("a").shiny);
+  EXPECT_EQ(Find<Toy>("a").label, "True");
+  EXPECT_EQ(Find<Toy>("b").cost, 7);
+  EXPECT_TRUE(Find<Toy>("b").shiny);
+}
+
+TEST_F(JsonFormatTest, AnObjectOfNoClassIsItsMap) {
+  EXPECT_EQ(Json::FormatJson(Read(R"({"b": [1], "a": null})", {})), R"({"b":[1],"a":null})");
+}
+
+TEST_F(JsonFormatTest, MistakesAreNamed) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"a": {"class": "toy", "twin": "&a"}})", "Invalid link &a"},
+      {R"({"a": {"class": "toy", "twin": []}})", "expected an object, found a list"},
+      {R"({"a": {"class": "toy", "cost": 1.5}})", "not a valid int"},
+      {R"({"a": {"class": "toy", "cost": 18446744073709551615}})", "not a valid"},
+      {R"({"a": {"class": "toy", "label": {}}})", "expected a scalar, found a map"},
+      {R"({"a": {"class": "toy", "prize": {}}})", "Type has no defined constructor!"},
+      {R"({"a": {"class": "box"}})", R"(The key "toys" is not present)"},
+      {R"({"a": {"class": "box", "toys": "a"}})", R"(expected a list, found "a")"},
+      {R"({"a": {"class": ""}})", "definition with classId  does not exist!"},
+      {R"([1])", "expected an object, found a list"},
+      {R"({"a": {"class": "toy")", "parse error"},
+      {R"({"a": 1e999})", "overflow"},
+      {"{\"a\": \"\xC3\x28\"}", "UTF-8"},
+      {R"({"a":)" + std::string(100'000, '['), "nested too deeply"},
+  };
+  const Testing::LogCapture log;
+  for (const auto& mistake : cases) {
+    EXPECT_THAT([&] { Load(mistake.first); },
+                testing::ThrowsMessage<DataError>(HasSubstr(mistake.second)));
+  }
+}
+
+}  // namespace
+}  // namespace Game::Data::Sample

@@ -1,0 +1,57 @@
+#include "data/config/locale_service.h"
+
+#include <gmock/gmock.h>
+
+#include "data/config/locale_record.h"
+#include "engine/locale/localization.h"
+
+namespace Game::Core::Service::Locale {
+namespace {
+
+using Engine::SystemLanguage;
+using testing::ElementsAre;
+
+TEST(LocaleServiceTest, CompletesAtOnceAndOnlyOnce) {
+  Util::Progress::ProgressInspector aggregate("start-up");
+  Util::Progress::Progressive other("other step", 1);
+  aggregate.RegisterProgressive(other);
+  LocaleService service(&aggregate);
+  std::vector<float> heard;
+  service.EventProgress.Add([&](float progress) { heard.push_back(progress); });
+  service.OnCompletedEvent.Add([&](IInitializableService&) { heard.push_back(-1); });
+  EXPECT_THROW(service.GetLocalized("term", SystemLanguage::German), std::logic_error);
+
+  service.Init();
+
+  EXPECT_THAT(heard, ElementsAre(0.5, -1, 1));
+  EXPECT_EQ(service.GetLocalized("term", SystemLanguage::German), "term");
+  EXPECT_THROW(service.Init(), std::logic_error);
+}
+
+TEST(LocaleServiceTest, ItsLanguageAnnouncesChangesButSteersNoLookup) {
+  Engine::Localization::Current().Import("Key,English,Thai\nplay,Play,เล่น");
+  LocaleService service;
+  std::vector<SystemLanguage> heard;
+  service.SetCurrentLanguage(SystemLanguage::English);
+  service.EventLanguageChanged.Add([&](SystemLanguage language) { heard.push_back(language); });
+
+  service.SetCurrentLanguage(SystemLanguage::Thai);
+  service.SetCurrentLanguage(SystemLanguage::Thai);
+
+  EXPECT_THAT(heard, ElementsAre(SystemLanguage::Thai));
+  EXPECT_EQ(service.GetLocalized("play"), "Play");
+}
+
+TEST(LocaleServiceTest, SpeltOutLineEndsBecomeLineFeeds) {
+  EXPECT_EQ(LocaleService::ProcessRawString("a\\nb\\r\\nc\nd\\r"), "a\nb\nc\nd\\r");
+}
+
+TEST(LocaleRecordTest, HasNoTextBeyondItsFourLanguages) {
+  const LocaleRecord record{.en_us = "Loading", .de_de = "Laden"};
+
+  EXPECT_EQ(record.GetValue(SystemLanguage::German), "Laden");
+  EXPECT_EQ(record.GetValue(SystemLanguage::Spanish), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Game::Core::Service::Locale

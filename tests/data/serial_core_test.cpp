@@ -1,0 +1,120 @@
+#include "data/model/enumeration.h"
+#include "data/sample_classes.h"
+#include "data/serial/json/json_serializer.h"
+#include "data/serial/type_util.h"
+#include "framework/modules/module_type.h"
+
+namespace Game::Data::Sample {
+namespace {
+
+namespace Library = Core::Service::Library;
+using Core::Serial::ConvertValue;
+using Core::Serial::FormatError;
+using Core::Util::TypeUtil;
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+TEST(ValueTest, ConvertsBetweenTheSimpleTypes) {
+  EXPECT_EQ(ConvertValue<int>(" +7 "), 7);
+  EXPECT_EQ(ConvertValue<float>("7"), 7.0F);
+  EXPECT_EQ(ConvertValue<int>(2.5F), 2);
+  EXPECT_EQ(ConvertValue<int>(3.5F), 4);
+  EXPECT_EQ(ConvertValue<int>(true), 1);
+  EXPECT_TRUE(ConvertValue<bool>(-3));
+  EXPECT_FALSE(ConvertValue<bool>("fALSE"));
+  EXPECT_EQ(ConvertValue<Text>(true), "True");
+  EXPECT_EQ(ConvertValue<Text>({}), std::nullopt);
+  EXPECT_EQ(ConvertValue<float>(ConvertValue<Text>(1.0F / 3)), 1.0F / 3);
+
+  EXPECT_THROW(ConvertValue<bool>("1"), FormatError);
+  EXPECT_THROW(ConvertValue<int>("+-1"), FormatError);
+  EXPECT_THROW(ConvertValue<int>(3e9), FormatError);
+  EXPECT_THROW(ConvertValue<std::uint32_t>(-1), FormatError);
+  EXPECT_THROW(ConvertValue<int>({}), TypeError);
+}
+
+TEST(TypeUtilTest, ALinkIsAnIdWithAMark) {
+  EXPECT_EQ(TypeUtil::LinkToId(TypeUtil::IdToLink("game")), "game");
+  EXPECT_THAT([] { TypeUtil::IdToLink("&game"); },
+              ThrowsMessage<DataError>(StrEq("id string is link")));
+  EXPECT_THAT([] { TypeUtil::LinkToId("game"); },
+              ThrowsMessage<DataError>(StrEq("value isn't a link")));
+}
+
+TEST(EnumTest, ValuesAreFoundByIdAndByName) {
+  using Client::ModuleType;
+  EXPECT_THAT(Enum<ModuleType>::Values(),
+              ElementsAre(ModuleType::NONE, ModuleType::MAIN, ModuleType::PREVIEW));
+  EXPECT_EQ(Enum<ModuleType>::GetById("main"), ModuleType::MAIN);
+  EXPECT_EQ(Enum<Size>::GetByName("EXTRA_LARGE"), Size::EXTRA_LARGE);
+  EXPECT_THROW(Enum<Size>::GetById("SMALL"), DataError);
+  EXPECT_THROW(Enum<Size>::GetByName("small"), DataError);
+}
+
+TEST(DocumentTest, AnObjectHasOneIdAndGetsANewOneWhenItNeedsIt) {
+  Core::Serial::Basic::DefaultDocument document;
+  Part first;
+  Part second;
+
+  EXPECT_EQ(document.AddObject(first), "obj1");
+  EXPECT_EQ(document.AddObject(second), "obj2");
+  EXPECT_EQ(document.AddObject(first), "obj1");
+  EXPECT_THAT([&] { document.AddObjectById("other", &first); },
+              ThrowsMessage<DataError>(StrEq("object Partmapped with other id obj1")));
+  EXPECT_TRUE(document.GetObjectById("other").IsNone());
+}
+
+TEST(ManifestTest, ATypeUnderTwoIdsIsWrittenUnderTheLater) {
+  Core::Serial::DefaultTypeManifest manifest;
+  manifest.DefineType("old", TypeOf<Formula>());
+  manifest.DefineType("new", TypeOf<Formula>());
+  Core::Serial::Xml::XMLDeserializer reader;
+  reader.SetManifest(manifest);
+  Core::Serial::Json::JSONSerializer writer;
+  writer.SetManifest(manifest);
+
+  EXPECT_EQ(writer.Serialize(reader.Deserialize("<old/>", {})), R"({"_class":"new"})");
+}
+
+TEST(ManifestTest, RefusesASecondStorageAndAClassWithoutAnId) {
+  struct Nameless : Generated<Nameless, Part> {};
+  Core::Serial::DefaultTypeManifest manifest;
+  manifest.DefineEnum("size", TypeOf<Size>());
+  ClassList classes;
+  classes.Add<Nameless>();
+
+  EXPECT_THAT([&] { manifest.DefineEnum("again", TypeOf<Size>()); },
+              ThrowsMessage<DataError>(StrEq("This storage already mapped!")));
+  EXPECT_EQ(manifest.GetRegistry("again"), nullptr);
+  EXPECT_THAT([&] { Testing::InitGameData(classes); },
+              ThrowsMessage<DataError>(StrEq("typeName for type Nameless is null")));
+}
+
+TEST(LibraryTest, AnObjectIsFoundThroughEveryBaseOfItsClass) {
+  Library::LibraryNodeService service;
+  auto& balls = service.GetLibrary(TypeOf<Ball>());
+  auto& all = service.GetLibrary(TypeOf<StaticObject>());
+
+  auto* ball = balls.GetData("b", true);
+  service.GetLibrary(TypeOf<Box>()).GetData("a", true);
+
+  EXPECT_EQ(balls.GetData("b", true), ball);
+  EXPECT_EQ(all.GetData("b", true), ball);
+  EXPECT_EQ(balls.GetData("a"), nullptr);
+  EXPECT_EQ(Core::Serial::Basic::LibraryDataStorage(all).GetObjectById("b"), ball);
+  EXPECT_TRUE(Core::Serial::Basic::LibraryDataStorage(all).GetObjectById("c").IsNone());
+  EXPECT_THAT(all.IdList(), ElementsAre("b", "a"));
+}
+
+TEST(LibraryTest, FlatLibrariesKnowOnlyTheirOwnClass) {
+  Library::LibraryServiceBase service;
+  service.GetLibrary(TypeOf<Ball>()).GetData("b", true);
+
+  EXPECT_FALSE(service.GetLibrary(TypeOf<Toy>()).HasData("b"));
+  EXPECT_THAT([&] { service.GetLibrary(TypeOf<Part>()).GetData("p", true); },
+              ThrowsMessage<DataError>(StrEq("Can't find constructor!")));
+}
+
+}  // namespace
+}  // namespace Game::Data::Sample

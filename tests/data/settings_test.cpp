@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "data/config/global_settings.h"
+#include "data/serial/errors.h"
+#include "engine/files/files.h"
+#include "engine/web/web_request.h"
+#include "support/test_app.h"
+
+namespace Game::Core::Settings {
+namespace {
+
+using testing::EndsWith;
+
+class SettingsTest : public testing::Test {
+ protected:
+  GlobalSettingsDataLocalData LoadWith(std::string_view json) {
+    Engine::WriteFile(_app.DataPath() / "mine.json", json);
+    return GlobalSettings::Load(Engine::DefaultAssetsPath(), _app.DataPath() / "mine.json");
+  }
+
+  Testing::TestApp _app;
+};
+
+TEST_F(SettingsTest, AsShippedTheyNameNoServer) {
+  EXPECT_THROW(GlobalSettings::Instance(), std::logic_error);
+  GlobalSettings::Provide(GlobalSettings::Load(Engine::DefaultAssetsPath()));
+
+  EXPECT_EQ(GlobalSettings::Instance().GetSource(), ConfigSourceData::Local);
+  EXPECT_EQ(GlobalSettings::Instance().GetServerUrl(),
+            Engine::FileUrl(Engine::DefaultAssetsPath()));
+  EXPECT_EQ(GlobalSettings::DataLocal().statisticsServerUrl, "");
+}
+
+TEST_F(SettingsTest, AFileIsLaidOverThemKeyByKey) {
+  const auto settings = LoadWith(R"({"adUnits": {"BANNER_AD_UNIT_ID": {"IOS": "i", "Android": "a"}},
+      "defaultParamsArray": [{"Key": "on", "Value": "false"}, {"Key": "word", "Value": "abc"}]})");
+
+  EXPECT_EQ(settings.adUnits.BANNER_AD_UNIT_ID.current(), "a");
+  EXPECT_NE(settings.companyName, "");
+  EXPECT_FALSE(settings.GetValue("on", true));
+  EXPECT_TRUE(settings.GetValue("absent", true));
+  EXPECT_EQ(settings.GetValue("word", std::string("x")), "abc");
+  EXPECT_THROW(settings.GetValue("word", 0), Serial::FormatError);
+}
+
+TEST_F(SettingsTest, ARemoteSourceHasNoNamedValuesAndTheFirstSettingsStay) {
+  GlobalSettings::Provide(LoadWith(R"({"configSource": "Remote", "serverUrl": "http://host",
+                                       "defaultParamsArray": [{"Key": "x", "Value": "5"}]})"));
+  GlobalSettings::Provide({});
+
+  EXPECT_EQ(GlobalSettings::Instance().GetServerUrl(), "http://host");
+  EXPECT_EQ(GlobalSettings::Instance().GetValue("x", 1), 1);
+  EXPECT_EQ(GlobalSettings::DataLocal().GetValue("x", 1), 5);
+}
+
+TEST_F(SettingsTest, ABadFileIsOneLineThatNamesTheKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"serverURL": ""})", "mine.json: serverURL: there is no such setting"},
+      {R"({"adUnits": {"BANNER_AD_UNIT_ID": 5}})",
+       R"(BANNER_AD_UNIT_ID: expected an object, found "5")"},
+      {R"({"configSource": "Cloud"})", R"(expected "Local" or "Remote", found "Cloud")"},
+      {R"({"defaultParamsArray": [{"Key": "x"}, {"Key": "x"}]})", R"("x" is there twice)"},
+  };
+  for (const auto& mistake : cases) {
+    EXPECT_THAT([&] { LoadWith(mistake.first); },
+                testing::ThrowsMessage<Serial::DataError>(EndsWith(mistake.second)));
+  }
+}
+
+}  // namespace
+}  // namespace Game::Core::Settings
