@@ -22,6 +22,15 @@ void FailOnLoggedError(Level level, std::string_view message) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver never frees some of its memory. Keeping it loaded lets the leak checker see
+// whose memory that is.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

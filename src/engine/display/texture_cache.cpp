@@ -11,6 +11,10 @@ namespace {
 constexpr std::uint64_t FRAMES_KEPT_UNUSED = 600;
 constexpr int MAX_HALVINGS = 4;
 
+/// Filtering starts to skip pixels below a half, but down to here it is still sharper than a halved
+/// copy and does not visibly shimmer.
+constexpr float LEAST_DIRECT_SCALE = 0.4F;
+
 /// Gives each transparent pixel beside a visible one that neighbour's colour. Filtering mixes the
 /// two, and would otherwise draw a dark rim.
 void BleedColors(Bitmap& bitmap) {
@@ -32,7 +36,7 @@ void BleedColors(Bitmap& bitmap) {
 const TextureCache::Entry& TextureCache::Get(const std::shared_ptr<const Bitmap>& bitmap,
                                              float scale) {
   int halvings = 0;
-  while (halvings < MAX_HALVINGS && scale * static_cast<float>(2 << halvings) <= 1) ++halvings;
+  for (; halvings < MAX_HALVINGS && scale < LEAST_DIRECT_SCALE; scale *= 2) ++halvings;
 
   // A new bitmap may have the address of one that has gone.
   Slot& slot = _slots[{bitmap.get(), halvings}];
@@ -52,8 +56,7 @@ void TextureCache::Sweep() {
 TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap, int halvings) const {
   Bitmap pixels = halvings > 0 ? bitmap.Halved() : bitmap;
   for (int done = 1; done < halvings; ++done) pixels = pixels.Halved();
-  const bool isOpaque = pixels.IsOpaque();
-  if (!isOpaque) BleedColors(pixels);
+  if (!pixels.IsOpaque()) BleedColors(pixels);
 
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
                                                 SDL_TEXTUREACCESS_STATIC, pixels.Width(),
@@ -62,7 +65,7 @@ TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap, int halvings) con
   SDL_UpdateTexture(texture.get(), nullptr, pixels.Pixels().data(), pixels.BytesPerRow());
 
   const Vec2 covered = pixels.Size().ToVec2() * static_cast<float>(1 << halvings);
-  return {std::move(texture), bitmap.Size().ToVec2() / covered, isOpaque};
+  return {std::move(texture), bitmap.Size().ToVec2() / covered};
 }
 
 }  // namespace Engine

@@ -18,7 +18,6 @@ class TextureCache {
 
     /// The share of the texture that the bitmap fills: halving an odd size adds a sliver.
     Vec2 extent;
-    bool isOpaque = false;
   };
 
   explicit TextureCache(SDL_Renderer& renderer) : _renderer(&renderer) {}

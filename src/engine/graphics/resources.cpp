@@ -23,7 +23,8 @@ struct LoadedSprites {
 };
 
 bool StaysInside(const std::filesystem::path& path) {
-  return path.is_relative() && std::ranges::none_of(path, [](auto part) { return part == ".."; });
+  return path.is_relative() &&
+         std::ranges::none_of(path, [](const auto& part) { return part == ".."; });
 }
 
 std::shared_ptr<Sprite> ReadSprite(const std::filesystem::path& file) {

@@ -1,6 +1,8 @@
 #include "engine/graphics/tessellator.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -97,7 +99,12 @@ void Tessellator::AddClipped(const Polygon& polygon, int clip) {
 
 void Tessellator::AddFan(const Polygon& polygon) {
   const auto first = static_cast<int>(_mesh.vertices.size());
-  for (const Vec2 point : polygon) _mesh.vertices.push_back({.position = point});
+  // A repeated corner makes a triangle without area, which SDL's software renderer mistakes for
+  // half of a rectangle.
+  Vec2 previous = polygon.back();
+  for (const Vec2 point : polygon) {
+    if (std::exchange(previous, point) != point) _mesh.vertices.push_back({.position = point});
+  }
   for (int i = first + 2; i < static_cast<int>(_mesh.vertices.size()); ++i) {
     _mesh.indices.insert(_mesh.indices.end(), {first, i - 1, i});
   }
