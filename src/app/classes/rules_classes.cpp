@@ -1,14 +1,27 @@
 #include "app/classes/class_list.h"
-#include "rules/accessors/abstract_accessor.h"
-#include "rules/conditions/comparator.h"
+#include "rules/accessors/action_accessors.h"
+#include "rules/accessors/choice_accessors.h"
+#include "rules/accessors/combining_accessors.h"
+#include "rules/accessors/object_accessors.h"
+#include "rules/accessors/proxy_accessors.h"
+#include "rules/accessors/settings_accessors.h"
+#include "rules/accessors/time_accessors.h"
+#include "rules/accessors/value_accessors.h"
+#include "rules/conditions/compare_conditions.h"
 #include "rules/conditions/composite_conditions.h"
+#include "rules/conditions/reserved_conditions.h"
+#include "rules/conditions/time_conditions.h"
 #include "rules/game/consent.h"
 #include "rules/game/game_actions.h"
 #include "rules/game/game_data.h"
 #include "rules/game/settings.h"
 #include "rules/game/statistics.h"
 #include "rules/items/items.h"
+#include "rules/operations/flow_operations.h"
+#include "rules/operations/param_operations.h"
+#include "rules/operations/timer_operations.h"
 #include "rules/timers/timer.h"
+#include "rules/triggers/action_trigger.h"
 
 namespace Game::Data {
 
@@ -18,12 +31,36 @@ namespace {
 void AddActions(ClassList& classes) {
   classes.Add<UserAction, StaticUserAction, DefaultUserAction>();
   classes.Add<UserActionContext, DefaultUserContext>();
-  classes.Add<UserOperation>();
+  classes.Add<ActionTrigger, ScheduledActionTrigger, ScheduledTriggerAction>();
+}
+
+void AddOperations(ClassList& classes) {
+  classes.Add<UserOperation, UserOperationList, ConditionalUserOperation, UserVoidOperation,
+              UserOperationDebug, UserOperationAddTurns>();
+  classes.Add<UserOperationSetBool, UserOperationSetInt, UserOperationSetString,
+              UserOperationSetObject, UserOperationAddInt>();
+  classes.Add<UserOperationTimerStart, UserOperationTimerStop>();
 }
 
 void AddAccessors(ClassList& classes) {
   classes.Add<AbstractAccessor, AbstractBoolAccessor, AbstractIntAccessor, AbstractStringAccessor,
               AbstractObjectAccessor>();
+  classes.Add<ValueBoolAccessor, ValueIntAccessor, ValueStringAccessor, ValueObjectAccessor>();
+  classes.Add<ObjectBoolAccessor, ObjectIntAccessor, ObjectStringAccessor, ObjectObjectAccessor>();
+  classes.Add<ObjectParamBoolAccessor, ObjectParamIntAccessor, ObjectParamStringAccessor,
+              ObjectParamObjectAccessor>();
+  classes.Add<ActionBoolAccessor, ActionIntAccessor, ActionStringAccessor, ActionObjectAccessor>();
+  classes.Add<SettingsBoolAccessor, SettingsIntAccessor, SettingsStringAccessor>();
+  classes.Add<NullObjectAccessor, CurrentTimeAccessor, ValueStringTimeToUnixTimeAccessor>();
+  classes.Add<AccumulatorIntAccessor, ConcatStringAccessor, IntToStringAccessor,
+              ConditionalIntAccessor>();
+  classes.Add<RandomValueIntAccessor, RandomObjectAccessor, RandomObject>();
+  classes.Add<Ab::AbObjectAccessor, Ab::AbObject>();
+
+  classes.AddTextForm<AbstractBoolAccessor, ProxyBoolAccessor>();
+  classes.AddTextForm<AbstractIntAccessor, ProxyIntAccessor>();
+  classes.AddTextForm<AbstractStringAccessor, ProxyStringAccessor>();
+  classes.AddTextForm<AbstractObjectAccessor, ProxyObjectAccessor>();
 }
 
 }  // namespace
@@ -33,9 +70,16 @@ namespace Condition {
 namespace {
 
 void AddConditions(ClassList& classes) {
-  classes.Add<Compare, CompareInt>();
+  classes.Add<Compare, CompareInt, RuntimePlatform, PaymentsParam>();
   classes.Add<Condition, ConditionTrue, ConditionFalse, ConditionAnd, ConditionOr, ConditionNot,
               StaticCondition>();
+  classes.Add<ConditionCompareInt, ConditionCompareBool, ConditionCompareString,
+              ConditionCompareObject, ConditionComparePlatform, ConditionRandom>();
+  classes.Add<ConditionItemCount, ConditionAdViewed>();
+  classes.Add<ConditionTimerActive, ConditionInterval, ConditionTimeInterval,
+              ConditionTimestampInterval>();
+  classes.Add<ConditionNewUser, ConditionSessionDays, ConditionPaymentsCount, ConditionItemMod,
+              ConditionRegisterTime, ConditionUserPayments>();
 }
 
 }  // namespace
@@ -56,6 +100,7 @@ void AddGame(ClassList& classes) {
 
 void AddRulesClasses(ClassList& classes) {
   Actions::AddActions(classes);
+  Actions::AddOperations(classes);
   Actions::AddAccessors(classes);
   Condition::AddConditions(classes);
   Common::AddGame(classes);

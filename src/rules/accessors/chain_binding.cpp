@@ -1,0 +1,38 @@
+#include "rules/accessors/chain_binding.h"
+
+namespace Game::Data::Actions {
+
+void ChainBinding::Subscribe(BaseUser& user, const Engine::Handler<>& callback,
+                             AbstractObjectAccessor& parent, const ParamFinder& findParam) {
+  const auto [entry, isNew] = _eventHandlersByUser.try_emplace(&user);
+  UserEventHandlers& handlers = entry->second;
+  handlers.EventChanged.Add(callback);
+  if (!isNew) return;
+
+  const auto follow = [&handlers, &user, &parent, findParam] {
+    if (findParam) handlers.SubscribeToParam(user, parent.GetValue(user), findParam);
+  };
+  parent.Subscribe(user, [&handlers, follow] {
+    follow();
+    handlers.Notify();
+  });
+  follow();
+}
+
+void ChainBinding::Unsubscribe(const BaseUser& user, const Engine::Handler<>& callback) {
+  if (const auto entry = _eventHandlersByUser.find(&user); entry != _eventHandlersByUser.end()) {
+    entry->second.EventChanged.Remove(callback);
+  }
+}
+
+void ChainBinding::UserEventHandlers::SubscribeToParam(BaseUser& user, StaticObject* object,
+                                                       const ParamFinder& findParam) {
+  const Param* current = object ? &findParam(*object) : nullptr;
+  if (current == param) return;
+  const Engine::Handler<> notify(this, &UserEventHandlers::Notify);
+  if (param) param->Unsubscribe(user, notify);
+  param = current;
+  if (param) param->Subscribe(user, notify);
+}
+
+}  // namespace Game::Data::Actions

@@ -1,0 +1,90 @@
+#include "rules/accessors/proxy_accessors.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+#include <ranges>
+
+#include "data/library/library_service.h"
+#include "data/serial/type_util.h"
+#include "rules/accessors/object_accessors.h"
+#include "rules/accessors/value_accessors.h"
+
+namespace Game::Data::Actions {
+namespace {
+
+using Core::Serial::Kind;
+using Step = std::unique_ptr<AbstractAccessor>;
+
+template <class T>
+std::optional<T> Parse(const std::string& text) {
+  try {
+    return Core::Serial::ConvertValue<T>(text);
+  } catch (const Core::Serial::FormatError&) {
+    return std::nullopt;
+  }
+}
+
+Step MakeLiteral(const std::string& text) {
+  if (const auto flag = Parse<bool>(text)) return std::make_unique<ValueBoolAccessor>(*flag);
+  if (const auto number = Parse<int>(text)) return std::make_unique<ValueIntAccessor>(*number);
+  return std::make_unique<ValueStringAccessor>(text);
+}
+
+/// Of four accessor classes, the one whose family yields `type`; null if none does.
+template <class Bool, class Int, class String, class Object>
+Step MakeStep(const Type& type, AbstractObjectAccessor& parent, const std::string& name) {
+  if (type.kind == Kind::Bool) return std::make_unique<Bool>(parent, name);
+  if (type.kind == Kind::Int) return std::make_unique<Int>(parent, name);
+  if (type.kind == Kind::String) return std::make_unique<String>(parent, name);
+  if (type.IsA(TypeOf<StaticObject>())) return std::make_unique<Object>(parent, name);
+  return nullptr;
+}
+
+/// Appends the step that reads `name` from an object of `sourceType`, and gives the type it yields.
+const Type& RestoreChainElement(AccessorChain& steps, const Type& sourceType,
+                                const std::string& name) {
+  auto& parent = *Cast<AbstractObjectAccessor>(steps.back().get());
+  const SerialObjectClassInfo& info = sourceType.classInfo();
+  const Type* type = info.GetParamOutType(name);
+  Step step;
+  if (type) {
+    step = MakeStep<ObjectParamBoolAccessor, ObjectParamIntAccessor, ObjectParamStringAccessor,
+                    ObjectParamObjectAccessor>(*type, parent, name);
+  } else if (type = info.GetPropertyType(name); type) {
+    step =
+        MakeStep<ObjectBoolAccessor, ObjectIntAccessor, ObjectStringAccessor, ObjectObjectAccessor>(
+            *type, parent, name);
+  }
+  if (!step) {
+    throw DataError(
+        fmt::format("{} has no \"{}\" that a chain can read", sourceType.classId, name));
+  }
+  steps.push_back(std::move(step));
+  return *type;
+}
+
+}  // namespace
+
+AccessorChain RestoreChain(const std::string& chain) {
+  const std::vector<std::string> pieces = StaticObject::SplitChain(chain);
+  const std::string& id = pieces.front();
+  AccessorChain steps;
+  if (Core::Util::TypeUtil::EqualsIgnoringCase(id, "null")) {
+    steps.push_back(std::make_unique<NullObjectAccessor>());
+  } else if (auto* root = Core::Service::Library::FindLibraryObject<StaticObject>(id)) {
+    steps.push_back(std::make_unique<ValueObjectAccessor>(root));
+    const Type* type = root->GetType();
+    for (const std::string& name : std::views::drop(pieces, 1)) {
+      type = &RestoreChainElement(steps, *type, name);
+    }
+  } else if (pieces.size() == 1) {
+    steps.push_back(MakeLiteral(id));
+  } else {
+    throw DataError(
+        fmt::format("root object  with id {} in reference chain {} does not exist", id, chain));
+  }
+  return steps;
+}
+
+}  // namespace Game::Data::Actions
