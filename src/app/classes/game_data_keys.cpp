@@ -1,3 +1,7 @@
+#include "content/bonuses/bonus_rewards.h"
+#include "content/economy/goods.h"
+#include "content/levels/level_actions.h"
+#include "content/prompts/modal.h"
 #include "rules/game/consent.h"
 #include "rules/game/game_actions.h"
 #include "rules/game/game_data.h"
@@ -11,6 +15,7 @@ void GameData::Describe(Fields<GameData>& fields) {
   fields.Key("version", &GameData::_version)
       .Key("session", &GameData::_session)
       .Key("payments", &GameData::_payments)
+      .Key("user_gold", &GameData::_userGold)
       .Key("hint_booster", &GameData::_hintBooster)
       .Key("time_booster", &GameData::_timeBooster)
       .Key("gift", &GameData::_gift)
@@ -20,10 +25,20 @@ void GameData::Describe(Fields<GameData>& fields) {
       .Key("start_action", &GameData::_startAction)
       .Key("set_user_not_new", &GameData::_setUserNotNew)
       .Key("reset_levels_pack", &GameData::_resetLevelsPack)
+      .Key("start_level", &GameData::_startLevel)
+      .Key("finish_level", &GameData::_finishLevel)
+      .Key("fail_level", &GameData::_failLevel)
+      .Key("difference_found", &GameData::_differenceFound)
+      .Key("difference_fail", &GameData::_differenceFail)
       .Key("show_hint", &GameData::_showHint)
       .Key("add_time", &GameData::_addTime)
       .Key("get_gift", &GameData::_getGift)
-      .Key("ui_click", &GameData::_uiClick);
+      .Key("ui_click", &GameData::_uiClick)
+      .Key("like_game", &GameData::_likeGame)
+      .Key("rate_us", &GameData::_rateUs)
+      .Key("send_report", &GameData::_sendReport)
+      .Key("ios_store_review", &GameData::_iosStoreReview)
+      .Key("levels_pack_bonus", &GameData::_levelsPackBonus);
 
   fields.Param("is_admin", &GameData::_isAdmin)
       .Param("seed", &GameData::_seed)

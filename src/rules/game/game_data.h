@@ -10,11 +10,25 @@ namespace Game::Data {
 namespace Actions {
 class DefaultUserAction;
 }
+namespace Bonus {
+class DailyBonus;
+}
 namespace Gdrp {
 class GdrpData;
 }
 namespace Item {
 class Item;
+class Resource;
+}
+namespace Modal {
+class Modal;
+}
+namespace Pictures {
+class DifferenceFailAction;
+class DifferenceFoundAction;
+class FailLevelAction;
+class FinishLevelAction;
+class StartLevelAction;
 }
 namespace Settings {
 class Settings;
@@ -43,6 +57,7 @@ class GameData : public Generated<GameData, StaticObject> {
   const std::optional<std::string>& Version() const { return _version; }
   Common::Session* Session() const { return _session; }
   Common::Payments* Payments() const { return _payments; }
+  Item::Resource* UserGold() const { return _userGold; }
   Item::Item* HintBooster() const { return _hintBooster; }
   Item::Item* TimeBooster() const { return _timeBooster; }
   Item::Item* Gift() const { return _gift; }
@@ -52,10 +67,20 @@ class GameData : public Generated<GameData, StaticObject> {
   GameStartAction* StartAction() const { return _startAction; }
   UserNotNewAction* SetUserNotNew() const { return _setUserNotNew; }
   ResetLevelsPackAction* ResetLevelsPack() const { return _resetLevelsPack; }
+  Pictures::StartLevelAction* StartLevel() const { return _startLevel; }
+  Pictures::FinishLevelAction* FinishLevel() const { return _finishLevel; }
+  Pictures::FailLevelAction* FailLevel() const { return _failLevel; }
+  Pictures::DifferenceFoundAction* DifferenceFound() const { return _differenceFound; }
+  Pictures::DifferenceFailAction* DifferenceFail() const { return _differenceFail; }
   Actions::DefaultUserAction* ShowHint() const { return _showHint; }
   Actions::DefaultUserAction* AddTime() const { return _addTime; }
   Actions::DefaultUserAction* GetGift() const { return _getGift; }
   UiClickAction* UiClick() const { return _uiClick; }
+  Modal::Modal* LikeGame() const { return _likeGame; }
+  Modal::Modal* RateUs() const { return _rateUs; }
+  Modal::Modal* SendReport() const { return _sendReport; }
+  Modal::Modal* IosStoreReview() const { return _iosStoreReview; }
+  Bonus::DailyBonus* LevelsPackBonus() const { return _levelsPackBonus; }
 
   const ParamBool& IsAdmin() const { return _isAdmin; }
   const ParamInt& Seed() const { return _seed; }
@@ -74,6 +99,7 @@ class GameData : public Generated<GameData, StaticObject> {
   std::optional<std::string> _version;
   Common::Session* _session = nullptr;
   Common::Payments* _payments = nullptr;
+  Item::Resource* _userGold = nullptr;
   Item::Item* _hintBooster = nullptr;
   Item::Item* _timeBooster = nullptr;
   Item::Item* _gift = nullptr;
@@ -83,10 +109,20 @@ class GameData : public Generated<GameData, StaticObject> {
   GameStartAction* _startAction = nullptr;
   UserNotNewAction* _setUserNotNew = nullptr;
   ResetLevelsPackAction* _resetLevelsPack = nullptr;
+  Pictures::StartLevelAction* _startLevel = nullptr;
+  Pictures::FinishLevelAction* _finishLevel = nullptr;
+  Pictures::FailLevelAction* _failLevel = nullptr;
+  Pictures::DifferenceFoundAction* _differenceFound = nullptr;
+  Pictures::DifferenceFailAction* _differenceFail = nullptr;
   Actions::DefaultUserAction* _showHint = nullptr;
   Actions::DefaultUserAction* _addTime = nullptr;
   Actions::DefaultUserAction* _getGift = nullptr;
   UiClickAction* _uiClick = nullptr;
+  Modal::Modal* _likeGame = nullptr;
+  Modal::Modal* _rateUs = nullptr;
+  Modal::Modal* _sendReport = nullptr;
+  Modal::Modal* _iosStoreReview = nullptr;
+  Bonus::DailyBonus* _levelsPackBonus = nullptr;
 
   ParamBool _isAdmin;
   ParamInt _seed;

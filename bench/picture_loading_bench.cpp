@@ -1,0 +1,71 @@
+// The longest frame while a shipped picture is fetched, unpacked and decoded for the first time,
+// against the time that the whole load takes.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+
+#include "content/bundles/content_service.h"
+#include "content/connectivity/internet_service.h"
+#include "content/levels/picture.h"
+#include "data/config/global_settings.h"
+#include "engine/application.h"
+#include "engine/files/files.h"
+#include "framework/runtime/runtime_service.h"
+#include "support/game_data.h"
+#include "support/temp_folder.h"
+
+namespace Game::Core {
+namespace {
+
+constexpr std::chrono::microseconds IDLE_BETWEEN_FRAMES{200};
+
+Data::Pictures::Picture& StartWithShippedLevels() {
+  Settings::GlobalSettings::Provide({});
+  auto& services = ServiceLocator::Instance();
+  auto& runtime = services.RegisterService<IRuntimeService>(std::make_unique<RuntimeService>());
+  services.RegisterService<Service::IInternetService>(
+      std::make_unique<Service::InternetService>(runtime));
+  services.RegisterService<Service::ContentService>(std::make_unique<Service::ContentService>());
+
+  Serial::Xml::XMLDeserializer reader;
+  Testing::InitGameData().Attach(reader);
+  reader.Deserialize(Engine::ReadFile(Engine::DefaultAssetsPath() / "Config/levels.xml"),
+                     reader.Document());
+  return Testing::Find<Data::Pictures::Picture>("picture_garden_a");
+}
+
+void FirstLoad(benchmark::State& state) {
+  const Engine::IClock& clock = Engine::SystemClock();
+  double longestFrames = 0;
+  double wholeLoads = 0;
+  for ([[maybe_unused]] auto round : state) {
+    const Testing::TempFolder data;
+    Engine::Application application(
+        {.persistentDataPath = data.Path(), .assetsPath = Engine::DefaultAssetsPath()});
+    auto& picture = StartWithShippedLevels();
+
+    const double start = clock.Monotonic();
+    const auto load = picture.GetData();
+    double longestFrame = clock.Monotonic() - start;
+    while (load.IsPending()) {
+      std::this_thread::sleep_for(IDLE_BETWEEN_FRAMES);
+      const double frameStart = clock.Monotonic();
+      application.Step();
+      longestFrame = std::max(longestFrame, clock.Monotonic() - frameStart);
+    }
+    if (load.IsRejected()) state.SkipWithError("The picture did not load.");
+
+    const double wholeLoad = clock.Monotonic() - start;
+    state.SetIterationTime(wholeLoad);
+    wholeLoads += wholeLoad;
+    longestFrames += longestFrame;
+  }
+  state.counters["longest_frame/load"] = longestFrames / wholeLoads;
+}
+BENCHMARK(FirstLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Game::Core

@@ -1,0 +1,147 @@
+#include "content/bundles/content_service.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "content/bundles/bundle_folder.h"
+#include "content/bundles/bundle_paths.h"
+#include "content/bundles/content_bundle.h"
+#include "content/connectivity/internet_service.h"
+#include "engine/codec/digest.h"
+#include "engine/core/app_info.h"
+#include "engine/core/log.h"
+#include "engine/files/files.h"
+#include "engine/tasks/background.h"
+#include "engine/web/web_request.h"
+#include "framework/services/service_locator.h"
+
+namespace Game::Core::Service {
+namespace {
+
+/// Writes the archive to its file on a worker thread, and gives its checksum as bundles declare it.
+Engine::Future<std::string> StoreArchive(const std::string& file, std::string bytes) {
+  return Engine::InBackground([file, bytes = std::move(bytes)] {
+    Engine::WriteFile(file, bytes);
+    return fmt::format("{:08x}", Engine::Crc32(bytes));
+  });
+}
+
+Engine::Future<> UnpackArchive(const std::string& file, const BundleFolder& folder) {
+  return Engine::InBackground([file, folder] { folder.Unpack(file); });
+}
+
+}  // namespace
+
+std::string ContentService::GetContentPersistencePath() {
+  return Engine::AppInfo::Current().persistentDataPath.string() + "/content/";
+}
+
+std::string ContentService::getBundleLocalPath(const ContentBundle& bundle) {
+  return GetContentPersistencePath() + "/" + bundle.GetLocalPathName();
+}
+
+bool ContentService::IsBundleReady(const ContentBundle& bundle) {
+  return BundleFolder(getBundleLocalPath(bundle)).IsReady();
+}
+
+std::string ContentService::ReadFile(const Data::Content::ContentFile& file,
+                                     const Engine::Handler<>& error) {
+  const std::string folder = getBundleLocalPath(file.RequireBundle());
+  const std::string path = PathInside(folder, file.Path().value_or(""));
+  if (!std::filesystem::is_regular_file(path)) {
+    error();
+    throw std::runtime_error("");
+  }
+  if (!BundleFolder(folder).MarkAccessed()) {
+    Engine::Log::Debug("Cannot mark {} as accessed", folder);
+  }
+  return Engine::ReadFile(path);
+}
+
+Engine::Future<> ContentService::DownloadBundle(const ContentBundle& bundle) {
+  const std::string name = bundle.GetLocalPathName();
+  if (const auto running = _downloadingBundleList.find(name);
+      running != _downloadingBundleList.end()) {
+    return running->second;
+  }
+
+  Engine::Future<> outcome;
+  if (IsBundleReady(bundle)) {
+    outcome.Resolve();
+  } else {
+    _downloadingBundleList.emplace(name, outcome);
+    _routines.Start(RunDownload(&bundle, outcome));
+  }
+  return outcome;
+}
+
+Engine::Task<> ContentService::RunDownload(const ContentBundle* bundle, Engine::Future<> outcome) {
+  const std::string name = bundle->GetLocalPathName();
+  try {
+    co_await DownloadBundle(bundle, RELOAD_TRY_COUNT);
+    outcome.Resolve();
+  } catch (const std::exception&) {
+    outcome.Fail(std::current_exception());
+  }
+  _downloadingBundleList.erase(name);
+}
+
+Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int tryCount) {
+  while (tryCount-- > 0) {
+    co_await ServiceLocator::Instance().RequireService<IInternetService>().WaitForConnect();
+    try {
+      const Engine::WebRequest request{.url = bundle->Url()};
+      Trace("Downloading: " + request.url);
+      auto fetching = Engine::Fetch(request);
+      Engine::WebReply reply = co_await fetching;
+      auto unpacking = UnpackBundle(bundle, std::move(reply));
+      co_await unpacking;
+      co_return;
+    } catch (const std::exception& error) {
+      const std::string message =
+          fmt::format("Download failed (try left: {}), reason: {}", tryCount, error.what());
+      Trace(message);
+      Engine::Log::Error("{}", message);
+    }
+  }
+  throw std::runtime_error("Try number exceeded");
+}
+
+Engine::Task<> ContentService::UnpackBundle(const ContentBundle* bundle, Engine::WebReply reply) {
+  // A transfer that broke off goes on, and fails at the checksum.
+  if (reply.IsHttpError()) {
+    throw std::runtime_error("error while initializing streaming asset by path: " + reply.url);
+  }
+  Trace(fmt::format("Downloaded bytes: {}", reply.body.size()));
+  Trace(fmt::format("Error: {}", reply.error));
+  Trace(fmt::format("ResponseCode: {}", reply.status));
+  Trace(fmt::format("Timeout: {}", reply.timeout));
+  Trace(fmt::format("DownloadProgress: {}", reply.progress));
+  Trace(fmt::format("DownloadHandlerSize: {}", reply.body.size()));
+
+  const std::string file =
+      fmt::format("{}/tmp/{}/tmp.zip", GetContentPersistencePath(), bundle->GetLocalPathName());
+  const auto storing = StoreArchive(file, std::move(reply.body));
+  const std::string checksum = co_await storing;
+  Trace(fmt::format("fileInfo exists: {}", std::filesystem::exists(file) ? "True" : "False"));
+  Trace(fmt::format("fileInfo length: {}", std::filesystem::file_size(file)));
+  Trace(fmt::format("Hash for {}: {}", file, checksum));
+
+  if (checksum != bundle->Hash()) {
+    const std::string message =
+        fmt::format("Invalid hash for {}: {} ({})", file, checksum, bundle->Hash().value_or(""));
+    Trace(message);
+    throw std::runtime_error(message);
+  }
+  const auto unpacking = UnpackArchive(file, BundleFolder(getBundleLocalPath(*bundle)));
+  co_await unpacking;
+}
+
+void ContentService::Trace(const std::string& line) const {
+  if (_crashLog) _crashLog->CrashlyticsLog(line);
+}
+
+}  // namespace Game::Core::Service
