@@ -26,7 +26,9 @@ TEST_F(AssetsTest, TheReadyEventIsRaisedOnlyByAChange) {
 
 TEST_F(AssetsTest, NamesAndSizesFollowTheDevicesResolution) {
   EXPECT_EQ(ReadObject<BundleAsset>(R"(<bundle_asset name="ui"/>)").Name(), "ui");
-  EXPECT_EQ(ReadObject<BundleAsset>(R"(<bundle_asset name="ui" consider_resolution="true"/>)").Name(), "ui.sd");
+  EXPECT_EQ(
+      ReadObject<BundleAsset>(R"(<bundle_asset name="ui" consider_resolution="true"/>)").Name(),
+      "ui.sd");
 
   const auto& prefab = ReadObject<MeasuredPrefabAsset>(R"(<measured_prefab_asset><sizes>
       <element key="hd"><explicit_size width="512" height="256"/></element>
@@ -44,12 +46,13 @@ TEST_F(AssetsTest, AnIconSetsPathListsItsSizes) {
     std::optional<std::string> postfix;
   };
 
-  for (const Case& expected : std::vector<Case>{{"{small,large}/coin", {Small, Large}, "coin"},
-                                                {"{extra_large,medium}/a}/b", {Medium, ExtraLarge}, "a}/b"},
-                                                {"{small,huge, large}/coin", {Small}, "coin"},
-                                                {"coin"},
-                                                {"{}/coin"},
-                                                {"{small}/"}}) {
+  for (const Case& expected :
+       std::vector<Case>{{"{small,large}/coin", {Small, Large}, "coin"},
+                         {"{extra_large,medium}/a}/b", {Medium, ExtraLarge}, "a}/b"},
+                         {"{small,huge, large}/coin", {Small}, "coin"},
+                         {"coin"},
+                         {"{}/coin"},
+                         {"{small}/"}}) {
     const auto& icons = ReadObject<IconSet>("<icon_set path='" + expected.path + "'/>");
     std::vector sizes{Small, Medium, Large, ExtraLarge};
     std::erase_if(sizes, [&](IconSet::Size size) { return !icons.HasSize(size); });

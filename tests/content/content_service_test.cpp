@@ -62,7 +62,8 @@ TEST_F(ContentServiceTest, DownloadsChecksAndUnpacksOnFirstRead) {
   EXPECT_TRUE(fs::exists(FolderOf(notes) / ".access"));
 
   const std::string size = std::to_string(notes.size());
-  const std::string workplace = app.DataPath().string() + "/content//tmp/" + bundle.GetLocalPathName();
+  const std::string workplace =
+      app.DataPath().string() + "/content//tmp/" + bundle.GetLocalPathName();
   EXPECT_FALSE(fs::exists(workplace));
   EXPECT_THAT(crashLog.lines,
               ElementsAre("Downloading: " + server.Url("/content/notes.zip"),
@@ -132,7 +133,8 @@ TEST_F(ContentServiceTest, GivesUpAfterThreeTriesAndStartsAfreshWhenAskedAgain) 
 TEST_F(ContentServiceTest, TheHashMustMatchToTheLetter) {
   const LogCapture log;
   std::string archive;
-  for (int salt = 0; !testing::Matches(testing::MatchesRegex("0[a-f].*"))(HashOf(archive)); ++salt) {
+  for (int salt = 0; !testing::Matches(testing::MatchesRegex("0[a-f].*"))(HashOf(archive));
+       ++salt) {
     archive = MakeZip({{"file", std::to_string(salt)}});
   }
   const std::string hash = HashOf(archive);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
-
 #include <pugixml.hpp>
+
 #include <regex>
 #include <set>
 
@@ -42,7 +42,8 @@ std::multiset<std::string> Facts(const std::string& xml) {
 }
 
 /// The keys that every action has, for which "..." stands below.
-constexpr std::string_view ACTION_KEYS = "<available><condition_false/></available><operation><user_void_operation/></operation>";
+constexpr std::string_view ACTION_KEYS =
+    "<available><condition_false/></available><operation><user_void_operation/></operation>";
 
 /// Every class with every key, and no value at its default.
 constexpr std::string_view EVERYTHING = R"(
@@ -170,10 +171,12 @@ class ContentDataTest : public testing::Test {
 };
 
 TEST_F(ContentDataTest, EveryKeyIsWrittenAsItWasRead) {
-  const std::string document = std::regex_replace(std::string(EVERYTHING), std::regex(R"(\.\.\.)"), std::string(ACTION_KEYS));
+  const std::string document = std::regex_replace(std::string(EVERYTHING), std::regex(R"(\.\.\.)"),
+                                                  std::string(ACTION_KEYS));
   Testing::LoadGameData(document);
 
-  EXPECT_THAT(Facts(Write(&GameDataManifest::Manifest().Document())), ContainerEq(Facts("<root>" + document + "</root>")));
+  EXPECT_THAT(Facts(Write(&GameDataManifest::Manifest().Document())),
+              ContainerEq(Facts("<root>" + document + "</root>")));
 }
 
 TEST_F(ContentDataTest, AbsentKeysHaveTheirDefaults) {
@@ -181,7 +184,8 @@ TEST_F(ContentDataTest, AbsentKeysHaveTheirDefaults) {
       {"<content_bundle/>", R"(<content_bundle id="" path="" hash="" expire="604800"/>)"},
       {"<downloadable_difference/>", R"(<downloadable_difference path="" index="0" x="0" y="0"/>)"},
       {"<reward/>", R"(<reward quantity="1" show_popup="True" free="False"/>)"},
-      {"<random_reward/>", R"(<random_reward num_items="1" show_popup="True"><items/></random_reward>)"},
+      {"<random_reward/>",
+       R"(<random_reward num_items="1" show_popup="True"><items/></random_reward>)"},
       {"<conditional_reward/>", R"(<conditional_reward show_popup="True"/>)"},
       {"<showcase_item/>", "<showcase_item><visible><condition_true/></visible></showcase_item>"},
       {"<layout_data/>", R"(<layout_data horizontal_offset="0" vertical_offset="0"
@@ -212,11 +216,15 @@ TEST_F(ContentDataTest, ContextsCarryTheFactsOfPlayUnderTheirKeys) {
   Price::PackBuyActionContext bought(user);
 
   const std::vector<std::pair<DataObject*, std::string>> cases{
-      {&found, R"(<difference_found_context difference_index="1" touch_x="2" touch_y="3" zoom="150" screen="1" level_time="6"/>)"},
-      {&failed, R"(<fail_level_context force="1" hints_use_count="2" add_time_count="3" level_time="0"/>)"},
+      {&found,
+       R"(<difference_found_context difference_index="1" touch_x="2" touch_y="3" zoom="150" screen="1" level_time="6"/>)"},
+      {&failed,
+       R"(<fail_level_context force="1" hints_use_count="2" add_time_count="3" level_time="0"/>)"},
       {&started, R"(<start_level_context level_time="0"/>)"},
-      {&finished, R"(<finish_level_context hints_use_count="0" add_time_count="0" level_time="0"/>)"},
-      {&missed, R"(<difference_fail_context touch_x="0" touch_y="0" zoom="0" screen="0" level_time="0"/>)"},
+      {&finished,
+       R"(<finish_level_context hints_use_count="0" add_time_count="0" level_time="0"/>)"},
+      {&missed,
+       R"(<difference_fail_context touch_x="0" touch_y="0" zoom="0" screen="0" level_time="0"/>)"},
       {&bought, R"(<pack_buy_action_context quantity="1"/>)"}};
   for (const auto& [context, written] : cases) EXPECT_EQ(Facts(Write(context)), Facts(written));
   EXPECT_EQ(found.GetPropertyValue<int>("zoom"), 150);

@@ -63,7 +63,8 @@ class EconomyTest : public testing::Test {
 };
 
 TEST_F(EconomyTest, BoosterPacksAreChosenByBoosterAndQuantity) {
-  LoadGameData(R"(<shop id="empty"/><shop id="shop"><catalog><element key="booster"><shop_catalog><packs>
+  LoadGameData(
+      R"(<shop id="empty"/><shop id="shop"><catalog><element key="booster"><shop_catalog><packs>
       <element>one</element><element>three</element><element>times</element><element>mixed</element>
     </packs></shop_catalog></element></catalog></shop>)");
   const auto ids = [](const Item::Booster* booster, int quantity) {
@@ -104,7 +105,8 @@ TEST_F(EconomyTest, EachResourceGetsItsOwnCopyOfThePrice) {
   price.SetResource(&Find<Item::Resource>("gems"));
 
   const PriceCount& inGems = price.GetPrice();
-  EXPECT_EQ(std::tuple(inGems.RealValue(), inGems.RealOldValue(), inGems.DiscountPercent()), std::tuple(5, 10, 50));
+  EXPECT_EQ(std::tuple(inGems.RealValue(), inGems.RealOldValue(), inGems.DiscountPercent()),
+            std::tuple(5, 10, 50));
   EXPECT_THROW(ReadObject<ResourcePrice>("<resource_price/>").GetPrice(), DataError);
 }
 

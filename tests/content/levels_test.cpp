@@ -53,7 +53,8 @@ TEST_F(LevelsTest, TheLevelsRepeatWhateverThePosition) {
   const auto& pack = Find<Levels>("pack");
   EXPECT_EQ(pack.CurrentIndex(user), 0);
 
-  for (const auto [current, offset, index] : {Case{7, 0, 2}, {7, 3, 0}, {5, -1, 4}, {1, -1, 0}, {0, -1, 4}, {-7, 0, 3}, {MOST, 1, 3}}) {
+  for (const auto [current, offset, index] :
+       {Case{7, 0, 2}, {7, 3, 0}, {5, -1, 4}, {1, -1, 0}, {0, -1, 4}, {-7, 0, 3}, {MOST, 1, 3}}) {
     pack.Current().SetValue(user, current);
     EXPECT_EQ(pack.CurrentIndex(user, offset), index) << current << " + " << offset;
     EXPECT_EQ(pack.CurrentLevel(user, offset).Id(), fmt::format("level{}", index));
@@ -61,13 +62,15 @@ TEST_F(LevelsTest, TheLevelsRepeatWhateverThePosition) {
 }
 
 TEST_F(LevelsTest, WhatIsMissingIsNamed) {
-  EXPECT_EQ(Testing::LoadError(R"(<level_list id="hollow"/>)"), "The level list hollow has no levels");
+  EXPECT_EQ(Testing::LoadError(R"(<level_list id="hollow"/>)"),
+            "The level list hollow has no levels");
   EXPECT_THAT([&] { Find<Levels>("bare").CurrentLevel(user); },
               testing::ThrowsMessage<DataError>(testing::HasSubstr("the pack bare")));
 }
 
 TEST_F(LevelsTest, TheCurrentPictureFollowsThePlayer) {
-  const auto& accessor = ReadObject<CurrentPictureAccessor>(R"(<current_picture_accessor levels="pack"/>)");
+  const auto& accessor =
+      ReadObject<CurrentPictureAccessor>(R"(<current_picture_accessor levels="pack"/>)");
 
   Find<Levels>("pack").Current().SetValue(user, 8);
 
@@ -78,7 +81,9 @@ TEST_F(LevelsTest, AListHasLockedPacksUntilAllAreOpened) {
   LoadGameData(R"(<levels_pack id="none"/>
     <levels_pack id="two"><items><element>pack</element><element>bare</element></items></levels_pack>)");
   const auto hasLocked = [&](const std::string& list) {
-    return ReadObject<ConditionHasLockedLevels>("<condition_has_locked_levels levels_pack='" + list + "'/>").Validate(user);
+    return ReadObject<ConditionHasLockedLevels>("<condition_has_locked_levels levels_pack='" +
+                                                list + "'/>")
+        .Validate(user);
   };
   EXPECT_FALSE(hasLocked("none"));
 

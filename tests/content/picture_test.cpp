@@ -69,8 +69,10 @@ TEST_F(PictureTest, GoesFromTheServerToSprites) {
   ASSERT_EQ(data->Differences.size(), 2U);
   const auto& wide = data->Differences[0];
   const auto& dot = data->Differences[1];
-  EXPECT_EQ(std::tuple(wide.Index, wide.X, wide.Y, wide.Sprite->Size()), std::tuple(2, 10, 20, Vec2(8, 2)));
-  EXPECT_EQ(std::tuple(dot.Index, dot.X, dot.Y, dot.Sprite->Size()), std::tuple(1, 0, 0, Vec2(1, 1)));
+  EXPECT_EQ(std::tuple(wide.Index, wide.X, wide.Y, wide.Sprite->Size()),
+            std::tuple(2, 10, 20, Vec2(8, 2)));
+  EXPECT_EQ(std::tuple(dot.Index, dot.X, dot.Y, dot.Sprite->Size()),
+            std::tuple(1, 0, 0, Vec2(1, 1)));
   EXPECT_EQ(Downloads("other"), 0U);
 }
 
@@ -138,7 +140,9 @@ TEST_F(PictureTest, AFaultyDocumentOrImageRejectsThePromise) {
     Picture& picture = DeclarePicture("picture" + id, "bundle" + id);
     // The second time the bundle is at hand, and the failure may come before GetData returns.
     for (int attempt = 0; attempt < 2; ++attempt) {
-      EXPECT_THAT([&] { Load(picture); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message))) << json;
+      EXPECT_THAT([&] { Load(picture); },
+                  testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)))
+          << json;
     }
   }
 }

@@ -1,5 +1,6 @@
-// Whatever the text, a picture document is either refused with a `DataError` or safe to play: it has a
-// background, its differences' numbers are valid indices, and its files stay inside its own bundle.
+// Whatever the text, a picture document is either refused with a `DataError` or safe to play: it
+// has a background, its differences' numbers are valid indices, and its files stay inside its own
+// bundle.
 
 #include <cstdint>
 #include <cstdlib>

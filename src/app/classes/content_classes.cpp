@@ -10,10 +10,10 @@
 #include "content/prompts/modal.h"
 
 namespace Game::Data {
-namespace {
 
-void AddLevels(ClassList& classes) {
-  using namespace Pictures;
+namespace Pictures {
+namespace {
+void AddClasses(ClassList& classes) {
   classes.Add<Levels, LevelList, Level, Picture, LevelsPack>();
   classes.Add<ConditionHasLockedLevels, CurrentPictureAccessor>();
   classes.Add<DownloadablePictureData, DownloadableSprite, DownloadableDifference>();
@@ -24,58 +24,75 @@ void AddLevels(ClassList& classes) {
   classes.Add<DifferenceFailAction, DifferenceFailContext>();
   classes.Add<ActivateLevelsPackAction, ActivateLevelsPackContext>();
   classes.Add<ResetNewBonusMarkerAction, ResetNewBonusMarkerContext>();
-  classes.Add<UpdateLastInteractionTimeToCurrentAction, UpdateLastInteractionTimeToCurrentContext>();
+  classes
+      .Add<UpdateLastInteractionTimeToCurrentAction, UpdateLastInteractionTimeToCurrentContext>();
 }
+}  // namespace
+}  // namespace Pictures
 
-void AddBundles(ClassList& classes) {
-  using namespace Content;
+namespace Content {
+namespace {
+void AddClasses(ClassList& classes) {
   classes.Add<ContentBundle, DownloadableContentBundle, StreamingAssetsContentBundle>();
   classes.Add<ContentFile, StaticContentFile>();
 }
+}  // namespace
+}  // namespace Content
 
-void AddAssets(ClassList& classes) {
-  using namespace Assets;
+namespace Assets {
+namespace {
+void AddClasses(ClassList& classes) {
   classes.Add<Resolution>();
   classes.Add<Asset, BundleAsset, StaticBundleAsset>();
   classes.Add<AtlasAsset, StaticAtlasAsset, TextSpriteAsset, IconSet>();
   classes.Add<PrefabAsset, StaticPrefabAsset, MeasuredPrefabAsset, ExplicitSize>();
 }
+}  // namespace
+}  // namespace Assets
 
-void AddEconomy(ClassList& classes) {
-  using namespace Price;
+namespace Price {
+namespace {
+void AddClasses(ClassList& classes) {
   classes.Add<Currency, PackSpecialType, ShopCategory>();
   classes.Add<Item::Booster, Item::Resource, Good>();
-  classes.Add<Data::Price::Price, PriceList, ResourcePrice, PriceCount>();
+  classes.Add<Price, PriceList, ResourcePrice, PriceCount>();
   classes.Add<Reward, RewardList, RandomReward, RandomRewardItem, ConditionalReward>();
   classes.Add<Pack, PackBuyAction, PackBuyActionContext, Condition::ConditionPackPurchased>();
   classes.Add<Shop, ShopCatalog, ShowcaseCatalog, ShowcaseItem>();
 }
+}  // namespace
+}  // namespace Price
 
-void AddBonuses(ClassList& classes) {
-  using namespace Bonus;
-  classes.Add<Data::Bonus::Bonus, BonusItems, BonusLevelsPack, BonusPack, PresetBonusList>();
+namespace Bonus {
+namespace {
+void AddClasses(ClassList& classes) {
+  classes.Add<Bonus, BonusItems, BonusLevelsPack, BonusPack, PresetBonusList>();
   classes.Add<BonusReward, DailyBonus, AccumulativeBonus>();
   classes.Add<BonusActivateAction, BonusActivateContext>();
   classes.Add<BonusRewardActivateAction, BonusRewardActivateContext>();
   classes.Add<PresetBonusListGetNextAction, PresetBonusListGetNextContext>();
 }
+}  // namespace
+}  // namespace Bonus
 
-void AddPrompts(ClassList& classes) {
-  classes.Add<Modal::Modal>();
-  classes.Add<Modal::ModalAcceptAction, Modal::ModalAcceptContext>();
-  classes.Add<Modal::ModalDiscardAction, Modal::ModalDiscardContext>();
+namespace Modal {
+namespace {
+void AddClasses(ClassList& classes) {
+  classes.Add<Modal>();
+  classes.Add<ModalAcceptAction, ModalAcceptContext>();
+  classes.Add<ModalDiscardAction, ModalDiscardContext>();
   classes.Add<Layout::LayoutData, Layout::AlignHorizontal, Layout::AlignVertical>();
 }
-
 }  // namespace
+}  // namespace Modal
 
 void AddContentClasses(ClassList& classes) {
-  AddLevels(classes);
-  AddBundles(classes);
-  AddAssets(classes);
-  AddEconomy(classes);
-  AddBonuses(classes);
-  AddPrompts(classes);
+  Pictures::AddClasses(classes);
+  Content::AddClasses(classes);
+  Assets::AddClasses(classes);
+  Price::AddClasses(classes);
+  Bonus::AddClasses(classes);
+  Modal::AddClasses(classes);
 }
 
 }  // namespace Game::Data

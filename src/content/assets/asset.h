@@ -42,7 +42,8 @@ class BundleAsset : public Generated<BundleAsset, Asset> {
         .Key("consider_resolution", &BundleAsset::_considerResolution);
   }
 
-  /// The file's name. If the bundle considers the resolution, it ends in that of the device: "ui.sd".
+  /// The file's name. If the bundle considers the resolution, it ends in that of the device:
+  /// "ui.sd".
   std::optional<std::string> Name() const;
   void SetName(std::optional<std::string> name) { _name = std::move(name); }
 

@@ -8,7 +8,8 @@ using Core::Service::Mobile::DeviceResolutionService;
 
 Engine::Vec2 MeasuredPrefabAsset::ExplicitSize() const {
   if (_explicitSize == Engine::Vec2{}) {
-    const Resolution resolution = DeviceResolutionService::GetConfigResolution(DeviceResolutionService::Current());
+    const Resolution resolution =
+        DeviceResolutionService::GetConfigResolution(DeviceResolutionService::Current());
     const auto& size = Required(GetSizes(resolution), "The size of a measured template");
     _explicitSize = Engine::Vec2Int{size.Width(), size.Height()}.ToVec2() / PixelPerUnit;
   }

@@ -9,7 +9,8 @@ namespace Game::Data::Bonus {
 class PresetBonusList;
 
 /// Moves a list on to its next pack.
-class PresetBonusListGetNextAction : public Generated<PresetBonusListGetNextAction, Actions::UserAction> {
+class PresetBonusListGetNextAction
+    : public Generated<PresetBonusListGetNextAction, Actions::UserAction> {
  public:
   static constexpr std::string_view CLASS_ID = "preset_bonus_list_get_next_action";
   static void Describe(Fields<PresetBonusListGetNextAction>& fields) {
@@ -23,7 +24,8 @@ class PresetBonusListGetNextAction : public Generated<PresetBonusListGetNextActi
 };
 
 /// The context of `PresetBonusListGetNextAction`.
-class PresetBonusListGetNextContext : public Generated<PresetBonusListGetNextContext, Actions::UserActionContext> {
+class PresetBonusListGetNextContext
+    : public Generated<PresetBonusListGetNextContext, Actions::UserActionContext> {
  public:
   static constexpr std::string_view CLASS_ID = "preset_bonus_list_get_next_context";
   using Generated::Generated;
@@ -34,7 +36,9 @@ class PresetBonusList : public Generated<PresetBonusList, StaticObject> {
  public:
   static constexpr std::string_view CLASS_ID = "preset_bonus_list";
   static void Describe(Fields<PresetBonusList>& fields) {
-    fields.Key("get_next", &PresetBonusList::_getNext).Key("items", &PresetBonusList::items).Param("next", &PresetBonusList::_next);
+    fields.Key("get_next", &PresetBonusList::_getNext)
+        .Key("items", &PresetBonusList::items)
+        .Param("next", &PresetBonusList::_next);
   }
   using Generated::Generated;
 
@@ -58,7 +62,8 @@ class BonusRewardActivateAction : public Generated<BonusRewardActivateAction, Ac
 };
 
 /// The context of `BonusRewardActivateAction`.
-class BonusRewardActivateContext : public Generated<BonusRewardActivateContext, Actions::UserActionContext> {
+class BonusRewardActivateContext
+    : public Generated<BonusRewardActivateContext, Actions::UserActionContext> {
  public:
   static constexpr std::string_view CLASS_ID = "bonus_reward_activate_context";
   using Generated::Generated;
@@ -69,7 +74,9 @@ class BonusReward : public Generated<BonusReward, StaticObject> {
  public:
   static constexpr std::string_view CLASS_ID = "bonus_reward";
   static void Describe(Fields<BonusReward>& fields) {
-    fields.Key("available", &BonusReward::_available).Key("activate", &BonusReward::_activate).Key("bonus_list", &BonusReward::_bonusList);
+    fields.Key("available", &BonusReward::_available)
+        .Key("activate", &BonusReward::_activate)
+        .Key("bonus_list", &BonusReward::_bonusList);
   }
   using Generated::Generated;
 
@@ -88,7 +95,9 @@ class DailyBonus : public Generated<DailyBonus, BonusReward> {
  public:
   static constexpr std::string_view CLASS_ID = "daily_bonus";
   static void Describe(Fields<DailyBonus>& fields) {
-    fields.Key("period", &DailyBonus::_period).Param("is_available", &DailyBonus::_isAvailable).Param("last_activate_time", &DailyBonus::_lastActivateTime);
+    fields.Key("period", &DailyBonus::_period)
+        .Param("is_available", &DailyBonus::_isAvailable)
+        .Param("last_activate_time", &DailyBonus::_lastActivateTime);
   }
   using Generated::Generated;
 
@@ -110,7 +119,9 @@ class AccumulativeBonus : public Generated<AccumulativeBonus, BonusReward> {
  public:
   static constexpr std::string_view CLASS_ID = "accumulative_bonus";
   static void Describe(Fields<AccumulativeBonus>& fields) {
-    fields.Key("max_accumulated", &AccumulativeBonus::_maxAccumulated).Param("count", &AccumulativeBonus::_count).Param("accumulated", &AccumulativeBonus::_accumulated);
+    fields.Key("max_accumulated", &AccumulativeBonus::_maxAccumulated)
+        .Param("count", &AccumulativeBonus::_count)
+        .Param("accumulated", &AccumulativeBonus::_accumulated);
   }
   using Generated::Generated;
 

@@ -75,9 +75,7 @@ class BonusLevelsPack : public Generated<BonusLevelsPack, Bonus> {
 class BonusPack : public Generated<BonusPack, StaticObject> {
  public:
   static constexpr std::string_view CLASS_ID = "bonus_pack";
-  static void Describe(Fields<BonusPack>& fields) {
-    fields.Key("list", &BonusPack::list);
-  }
+  static void Describe(Fields<BonusPack>& fields) { fields.Key("list", &BonusPack::list); }
   using Generated::Generated;
 
   std::vector<Bonus*> list;

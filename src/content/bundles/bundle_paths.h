@@ -5,8 +5,8 @@
 
 namespace Game::Core::Service {
 
-// Paths and hashes come from downloaded data. These join them to a trusted beginning, as plain text,
-// and throw `std::invalid_argument` for one that would lead anywhere else.
+// Paths and hashes come from downloaded data. These join them to a trusted beginning, as plain
+// text, and throw `std::invalid_argument` for one that would lead anywhere else.
 
 /// `folder`, "/" and `path`.
 std::string PathInside(std::string_view folder, std::string_view path);

@@ -41,7 +41,7 @@ Engine::Task<std::string> ContentBundle::ReadFile(const ContentFile* contentFile
 
 std::string DownloadableContentBundle::Url() const {
   return AddressBelow(Core::Settings::GlobalSettings::Instance().GetContentRemotePath(),
-                            Path().value_or(""));
+                      Path().value_or(""));
 }
 
 std::string DownloadableContentBundle::GetLocalPathName() const {
@@ -50,7 +50,7 @@ std::string DownloadableContentBundle::GetLocalPathName() const {
 
 std::string StreamingAssetsContentBundle::Url() const {
   return AddressBelow(Core::Util::AssetsUtil::GetStreamingAssetsPath() + "Content/",
-                            Path().value_or(""));
+                      Path().value_or(""));
 }
 
 std::string StreamingAssetsContentBundle::GetLocalPathName() const {

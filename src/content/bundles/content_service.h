@@ -43,8 +43,8 @@ class ContentService : public IInitializableService {
   static std::string ReadFile(const Data::Content::ContentFile& file,
                               const Engine::Handler<>& error = {});
 
-  /// Settles when the bundle is ready, or when its tries have run out. Requests for one folder share
-  /// one download, which goes on whether or not anyone still waits for it.
+  /// Settles when the bundle is ready, or when its tries have run out. Requests for one folder
+  /// share one download, which goes on whether or not anyone still waits for it.
   Engine::Future<> DownloadBundle(const ContentBundle& bundle);
 
  private:

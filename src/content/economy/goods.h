@@ -9,9 +9,7 @@ namespace Game::Data::Item {
 class Booster : public Generated<Booster, Item>, public Price::IGood {
  public:
   static constexpr std::string_view CLASS_ID = "booster";
-  static void Describe(Fields<Booster>& fields) {
-    fields.Key("icon", &Booster::_icon);
-  }
+  static void Describe(Fields<Booster>& fields) { fields.Key("icon", &Booster::_icon); }
   using Generated::Generated;
 
   Assets::Asset* Icon() const { return _icon; }
@@ -26,9 +24,7 @@ class Booster : public Generated<Booster, Item>, public Price::IGood {
 class Resource : public Generated<Resource, Item>, public Price::IGood {
  public:
   static constexpr std::string_view CLASS_ID = "resource";
-  static void Describe(Fields<Resource>& fields) {
-    fields.Key("icon", &Resource::_icon);
-  }
+  static void Describe(Fields<Resource>& fields) { fields.Key("icon", &Resource::_icon); }
   using Generated::Generated;
 
   Assets::Asset* Icon() const { return _icon; }

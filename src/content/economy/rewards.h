@@ -46,7 +46,10 @@ class Reward : public Generated<Reward>, public IReward {
  public:
   static constexpr std::string_view CLASS_ID = "reward";
   static void Describe(Fields<Reward>& fields) {
-    fields.Key("good", &Reward::_good).Key("quantity", &Reward::_quantity).Key("show_popup", &Reward::_showPopup).Key("free", &Reward::_free);
+    fields.Key("good", &Reward::_good)
+        .Key("quantity", &Reward::_quantity)
+        .Key("show_popup", &Reward::_showPopup)
+        .Key("free", &Reward::_free);
   }
 
   IGood* Good() const { return _good; }
@@ -106,7 +109,9 @@ class RandomReward : public Generated<RandomReward>, public IReward {
  public:
   static constexpr std::string_view CLASS_ID = "random_reward";
   static void Describe(Fields<RandomReward>& fields) {
-    fields.Key("items", &RandomReward::items).Key("num_items", &RandomReward::_numItems).Key("show_popup", &RandomReward::_showPopup);
+    fields.Key("items", &RandomReward::items)
+        .Key("num_items", &RandomReward::_numItems)
+        .Key("show_popup", &RandomReward::_showPopup);
   }
 
   std::vector<RandomRewardItem*> items;
@@ -126,7 +131,9 @@ class ConditionalReward : public Generated<ConditionalReward>, public IReward {
  public:
   static constexpr std::string_view CLASS_ID = "conditional_reward";
   static void Describe(Fields<ConditionalReward>& fields) {
-    fields.Key("condition", &ConditionalReward::_condition).Key("reward", &ConditionalReward::_reward).Key("show_popup", &ConditionalReward::_showPopup);
+    fields.Key("condition", &ConditionalReward::_condition)
+        .Key("reward", &ConditionalReward::_reward)
+        .Key("show_popup", &ConditionalReward::_showPopup);
   }
 
   Data::Condition::Condition* Condition() const { return _condition; }

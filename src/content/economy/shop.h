@@ -9,9 +9,27 @@
 namespace Game::Data::Price {
 
 /// The departments of the shop.
-enum class ShopCategory { DEFAULT, GOLD, LIFE, BOOSTER, PRELOSE, CHARGE, TREASURE, ARTIFACT, OFFER, CUSTOM_BAR, BUFF, BUFF_OFFER, VIP, GOOGLE_PLAY, APP_STORE };
+enum class ShopCategory {
+  DEFAULT,
+  GOLD,
+  LIFE,
+  BOOSTER,
+  PRELOSE,
+  CHARGE,
+  TREASURE,
+  ARTIFACT,
+  OFFER,
+  CUSTOM_BAR,
+  BUFF,
+  BUFF_OFFER,
+  VIP,
+  GOOGLE_PLAY,
+  APP_STORE
+};
 constexpr auto EnumIds(ShopCategory) {
-  return std::array{"default", "gold", "life", "booster", "prelose", "charge", "treasure", "artifact", "offer", "custom_bar", "buff", "buff_offer", "vip", "google_play", "app_store"};
+  return std::array{"default", "gold",       "life",     "booster",     "prelose",
+                    "charge",  "treasure",   "artifact", "offer",       "custom_bar",
+                    "buff",    "buff_offer", "vip",      "google_play", "app_store"};
 }
 
 /// The packs of one category.

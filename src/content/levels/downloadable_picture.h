@@ -73,8 +73,8 @@ class DownloadablePictureData : public Generated<DownloadablePictureData> {
   DownloadableSprite* _bg = nullptr;
 };
 
-/// A picture's JSON file once it is read. It owns the objects of the file, so a file that is refused
-/// leaves nothing behind, and passes their links on to the game data.
+/// A picture's JSON file once it is read. It owns the objects of the file, so a file that is
+/// refused leaves nothing behind, and passes their links on to the game data.
 class PictureDocument : public Core::Serial::Basic::DefaultDocument {
  public:
   /// The images are those of `bundle`, whichever bundle the text names. Throws `DataError`.

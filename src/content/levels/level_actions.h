@@ -52,7 +52,8 @@ class ResetNewBonusMarkerAction : public Generated<ResetNewBonusMarkerAction, Ac
 };
 
 /// Runs right after a pack's activation, to note when it was last played.
-class UpdateLastInteractionTimeToCurrentAction : public Generated<UpdateLastInteractionTimeToCurrentAction, Actions::UserAction> {
+class UpdateLastInteractionTimeToCurrentAction
+    : public Generated<UpdateLastInteractionTimeToCurrentAction, Actions::UserAction> {
  public:
   static constexpr std::string_view CLASS_ID = "update_last_interaction_time_to_current_action";
 };

@@ -77,7 +77,8 @@ class StartLevelContext : public Generated<StartLevelContext, LevelContext> {
  public:
   static constexpr std::string_view CLASS_ID = "start_level_context";
   static void Describe(Fields<StartLevelContext>& fields) {
-    fields.Key("level", &StartLevelContext::_level).Key("level_time", &StartLevelContext::_levelTime);
+    fields.Key("level", &StartLevelContext::_level)
+        .Key("level_time", &StartLevelContext::_levelTime);
   }
   using Generated::Generated;
 };
@@ -87,7 +88,10 @@ class FinishLevelContext : public Generated<FinishLevelContext, LevelEndContext>
  public:
   static constexpr std::string_view CLASS_ID = "finish_level_context";
   static void Describe(Fields<FinishLevelContext>& fields) {
-    fields.Key("level", &FinishLevelContext::_level).Key("hints_use_count", &FinishLevelContext::_hintsUseCount).Key("add_time_count", &FinishLevelContext::_addTimeCount).Key("level_time", &FinishLevelContext::_levelTime);
+    fields.Key("level", &FinishLevelContext::_level)
+        .Key("hints_use_count", &FinishLevelContext::_hintsUseCount)
+        .Key("add_time_count", &FinishLevelContext::_addTimeCount)
+        .Key("level_time", &FinishLevelContext::_levelTime);
   }
   using Generated::Generated;
 };
@@ -97,7 +101,11 @@ class FailLevelContext : public Generated<FailLevelContext, LevelEndContext> {
  public:
   static constexpr std::string_view CLASS_ID = "fail_level_context";
   static void Describe(Fields<FailLevelContext>& fields) {
-    fields.Key("level", &FailLevelContext::_level).Key("force", &FailLevelContext::_force).Key("hints_use_count", &FailLevelContext::_hintsUseCount).Key("add_time_count", &FailLevelContext::_addTimeCount).Key("level_time", &FailLevelContext::_levelTime);
+    fields.Key("level", &FailLevelContext::_level)
+        .Key("force", &FailLevelContext::_force)
+        .Key("hints_use_count", &FailLevelContext::_hintsUseCount)
+        .Key("add_time_count", &FailLevelContext::_addTimeCount)
+        .Key("level_time", &FailLevelContext::_levelTime);
   }
   using Generated::Generated;
 
@@ -114,7 +122,12 @@ class DifferenceFoundContext : public Generated<DifferenceFoundContext, TapConte
  public:
   static constexpr std::string_view CLASS_ID = "difference_found_context";
   static void Describe(Fields<DifferenceFoundContext>& fields) {
-    fields.Key("difference_index", &DifferenceFoundContext::_differenceIndex).Key("touch_x", &DifferenceFoundContext::_touchX).Key("touch_y", &DifferenceFoundContext::_touchY).Key("zoom", &DifferenceFoundContext::_zoom).Key("screen", &DifferenceFoundContext::_screen).Key("level_time", &DifferenceFoundContext::_levelTime);
+    fields.Key("difference_index", &DifferenceFoundContext::_differenceIndex)
+        .Key("touch_x", &DifferenceFoundContext::_touchX)
+        .Key("touch_y", &DifferenceFoundContext::_touchY)
+        .Key("zoom", &DifferenceFoundContext::_zoom)
+        .Key("screen", &DifferenceFoundContext::_screen)
+        .Key("level_time", &DifferenceFoundContext::_levelTime);
   }
   using Generated::Generated;
 
@@ -131,27 +144,34 @@ class DifferenceFailContext : public Generated<DifferenceFailContext, TapContext
  public:
   static constexpr std::string_view CLASS_ID = "difference_fail_context";
   static void Describe(Fields<DifferenceFailContext>& fields) {
-    fields.Key("touch_x", &DifferenceFailContext::_touchX).Key("touch_y", &DifferenceFailContext::_touchY).Key("zoom", &DifferenceFailContext::_zoom).Key("screen", &DifferenceFailContext::_screen).Key("level_time", &DifferenceFailContext::_levelTime);
+    fields.Key("touch_x", &DifferenceFailContext::_touchX)
+        .Key("touch_y", &DifferenceFailContext::_touchY)
+        .Key("zoom", &DifferenceFailContext::_zoom)
+        .Key("screen", &DifferenceFailContext::_screen)
+        .Key("level_time", &DifferenceFailContext::_levelTime);
   }
   using Generated::Generated;
 };
 
 /// The context of `ActivateLevelsPackAction`.
-class ActivateLevelsPackContext : public Generated<ActivateLevelsPackContext, Actions::UserActionContext> {
+class ActivateLevelsPackContext
+    : public Generated<ActivateLevelsPackContext, Actions::UserActionContext> {
  public:
   static constexpr std::string_view CLASS_ID = "activate_levels_pack_context";
   using Generated::Generated;
 };
 
 /// The context of `ResetNewBonusMarkerAction`.
-class ResetNewBonusMarkerContext : public Generated<ResetNewBonusMarkerContext, Actions::UserActionContext> {
+class ResetNewBonusMarkerContext
+    : public Generated<ResetNewBonusMarkerContext, Actions::UserActionContext> {
  public:
   static constexpr std::string_view CLASS_ID = "reset_new_bonus_marker_context";
   using Generated::Generated;
 };
 
 /// The context of `UpdateLastInteractionTimeToCurrentAction`.
-class UpdateLastInteractionTimeToCurrentContext : public Generated<UpdateLastInteractionTimeToCurrentContext, Actions::UserActionContext> {
+class UpdateLastInteractionTimeToCurrentContext
+    : public Generated<UpdateLastInteractionTimeToCurrentContext, Actions::UserActionContext> {
  public:
   static constexpr std::string_view CLASS_ID = "update_last_interaction_time_to_current_context";
   using Generated::Generated;

@@ -7,8 +7,9 @@
 namespace Game::Data::Pictures {
 
 bool ConditionHasLockedLevels::Validate(const BaseUser& user) const {
-  const auto& packs = Required(
-      Required(_levelsPack, "levels_pack").GetValue<Pictures::LevelsPack>(user), "The list of packs");
+  const auto& packs =
+      Required(Required(_levelsPack, "levels_pack").GetValue<Pictures::LevelsPack>(user),
+               "The list of packs");
   return std::ranges::any_of(packs.items, [&](const Levels* pack) {
     return !Required(pack, "A pack of the list").Opened().GetValue(user);
   });

@@ -22,7 +22,8 @@ class ConditionHasLockedLevels : public Generated<ConditionHasLockedLevels, Cond
 };
 
 /// Yields a picture of the level that the user is at in a pack, chosen anew each time.
-class CurrentPictureAccessor : public Generated<CurrentPictureAccessor, Actions::AbstractObjectAccessor> {
+class CurrentPictureAccessor
+    : public Generated<CurrentPictureAccessor, Actions::AbstractObjectAccessor> {
  public:
   static constexpr std::string_view CLASS_ID = "current_picture_accessor";
   static void Describe(Fields<CurrentPictureAccessor>& fields) {

@@ -53,7 +53,8 @@ class LevelList : public Generated<LevelList, StaticObject> {
   void RequireLevels() const;
 };
 
-/// A pack of levels, and each player's progress through it. Only the game data's rules move that on.
+/// A pack of levels, and each player's progress through it. Only the game data's rules move that
+/// on.
 class Levels : public Generated<Levels, StaticObject> {
  public:
   static constexpr std::string_view CLASS_ID = "levels";
@@ -84,8 +85,8 @@ class Levels : public Generated<Levels, StaticObject> {
 
   /// The list that this user plays. Throws `DataError` if the pack has none.
   const LevelList& ListFor(const BaseUser& user) const;
-  /// The index in that list of the level to play, or of the one `offset` levels on from it: -1 is the
-  /// level just finished.
+  /// The index in that list of the level to play, or of the one `offset` levels on from it: -1 is
+  /// the level just finished.
   int CurrentIndex(const BaseUser& user, int offset = 0) const;
   Level& CurrentLevel(const BaseUser& user, int offset = 0) const;
 

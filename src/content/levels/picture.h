@@ -28,9 +28,9 @@ class Picture : public Generated<Picture, StaticObject> {
 
   Content::ContentFile* PictureDataJson() const { return _pictureDataJson; }
 
-  /// Loads the picture, first fetching its bundle if need be; one that is still in memory resolves at
-  /// once. Requests made meanwhile share the load. A failure is logged and rejects the promise, and
-  /// the next request tries again.
+  /// Loads the picture, first fetching its bundle if need be; one that is still in memory resolves
+  /// at once. Requests made meanwhile share the load. A failure is logged and rejects the promise,
+  /// and the next request tries again.
   Veldra::Core::IPromise<DataPointer> GetData();
 
   /// Does nothing: the `PictureCache` decides when a picture's memory is released.

@@ -37,7 +37,12 @@ class Modal : public Generated<Modal, StaticObject> {
  public:
   static constexpr std::string_view CLASS_ID = "modal";
   static void Describe(Fields<Modal>& fields) {
-    fields.Key("available", &Modal::_available).Key("accept", &Modal::_accept).Key("discard", &Modal::_discard).Param("initialized", &Modal::_initialized).Param("accepted", &Modal::_accepted).Param("discarded", &Modal::_discarded);
+    fields.Key("available", &Modal::_available)
+        .Key("accept", &Modal::_accept)
+        .Key("discard", &Modal::_discard)
+        .Param("initialized", &Modal::_initialized)
+        .Param("accepted", &Modal::_accepted)
+        .Param("discarded", &Modal::_discarded);
   }
   using Generated::Generated;
 

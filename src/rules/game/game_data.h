@@ -19,7 +19,7 @@ class GdrpData;
 namespace Item {
 class Item;
 class Resource;
-}
+}  // namespace Item
 namespace Modal {
 class Modal;
 }
@@ -29,7 +29,7 @@ class DifferenceFoundAction;
 class FailLevelAction;
 class FinishLevelAction;
 class StartLevelAction;
-}
+}  // namespace Pictures
 namespace Settings {
 class Settings;
 }
