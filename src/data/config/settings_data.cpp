@@ -90,6 +90,7 @@ void GlobalSettingsDataLocalData::Overlay(std::string_view json) {
       {"configsRemotePath", Text(configsRemotePath)},
       {"contentRemotePath", Text(contentRemotePath)},
       {"attributionApiKey", Text(attributionApiKey)},
+      {"appsFlyerDevKey", Text(appsFlyerDevKey)},
       {"adSdkKey", Text(adSdkKey)},
       {"adUnits", Object({
                       {"BANNER_AD_UNIT_ID", Platformed(adUnits.BANNER_AD_UNIT_ID)},

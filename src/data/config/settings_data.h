@@ -61,6 +61,7 @@ class GlobalSettingsDataLocalData : public IGlobalSettingsData {
   std::string configsRemotePath;
   std::string contentRemotePath;
   std::string attributionApiKey;
+  std::string appsFlyerDevKey;
   std::string adSdkKey;
   AdUnits adUnits;
   std::string AnalyticsServiceEndpointUrl;

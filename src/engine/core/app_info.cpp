@@ -16,6 +16,14 @@ std::filesystem::path PathFromEnvironment(const char* name) {
 
 std::string BuildVersion() { return VELDRA_VERSION; }
 
+bool IsDevelopmentBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
 const AppInfo& AppInfo::Current() { return Global<AppInfo>(); }
 
 std::filesystem::path DefaultDataPath() {

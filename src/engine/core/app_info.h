@@ -8,6 +8,9 @@ namespace Engine {
 /// The version of this build, such as "1.0.0".
 std::string BuildVersion();
 
+/// Whether this build keeps its assertions, as one that is released does not.
+bool IsDevelopmentBuild();
+
 /// What the running application is called and where it keeps its files.
 struct AppInfo {
   /// The player's own files: the profile, preferences and downloads.
@@ -17,6 +20,8 @@ struct AppInfo {
   std::string version = BuildVersion();
   std::string productName = "Veldra";
   std::string identifier = "org.example.veldra";
+  /// The store or package manager that installed the game; empty if it was built from source.
+  std::string installerName;
 
   static const AppInfo& Current();
 };
