@@ -51,7 +51,8 @@ constexpr std::string_view EVERYTHING = R"(
   <downloadable_content_bundle id="remote" path="b.zip" hash="4567abcd" expire="6" size="7"/>
   <static_content_file path="a.json" id="file"><bundle>own</bundle></static_content_file>
   <static_content_file path="b.png" id="image"><bundle>
-    <content_bundle id="inline" path="c.zip" hash="89abcdef" expire="8"/></bundle></static_content_file>
+    <content_bundle id="inline" path="c.zip" hash="89abcdef" expire="8"/>
+  </bundle></static_content_file>
 
   <picture id="picture"><picture_data_json>
     <content_file path="a.json"><bundle>remote</bundle></content_file></picture_data_json></picture>
@@ -61,7 +62,8 @@ constexpr std::string_view EVERYTHING = R"(
     </levels></current_picture_accessor></object></random_object>
   </element></objects></random_object_accessor></picture></level>
   <level_list id="list"><items><element>level</element></items></level_list>
-  <levels id="levels" icon="i" bg_image="b" counter_color="c" bg_main_screen_image="m" is_main="True">
+  <levels id="levels" icon="i" bg_image="b" counter_color="c" bg_main_screen_image="m"
+          is_main="True">
     <available><condition_has_locked_levels><levels_pack>
       <value_object_accessor><value>packs</value></value_object_accessor>
     </levels_pack></condition_has_locked_levels></available>
@@ -69,7 +71,9 @@ constexpr std::string_view EVERYTHING = R"(
     <reset_new_bonus_marker>
       <reset_new_bonus_marker_action>...</reset_new_bonus_marker_action></reset_new_bonus_marker>
     <update_last_interaction_time_to_current>
-      <update_last_interaction_time_to_current_action>...</update_last_interaction_time_to_current_action>
+      <update_last_interaction_time_to_current_action>
+        ...
+      </update_last_interaction_time_to_current_action>
     </update_last_interaction_time_to_current>
     <list><ab_object_accessor><objects><element><ab_object>
       <condition><condition_true/></condition>
@@ -86,7 +90,8 @@ constexpr std::string_view EVERYTHING = R"(
   <static_bundle_asset name="ui" version="3" path="p" consider_resolution="True" id="ui"/>
   <static_atlas_asset atlas_name="icons" id="icons"><bundle>ui</bundle></static_atlas_asset>
   <static_prefab_asset prefab_name="chest" id="chest"><bundle>
-    <bundle_asset name="props" version="1" path="q" consider_resolution="True"/></bundle></static_prefab_asset>
+    <bundle_asset name="props" version="1" path="q" consider_resolution="True"/>
+  </bundle></static_prefab_asset>
   <booster id="hint"><icon><icon_set path="{small}/hint"><atlas>
     <tmp_pro_sprite_asset atlas_name="text"><bundle>ui</bundle></tmp_pro_sprite_asset>
   </atlas></icon_set></icon></booster>
@@ -104,7 +109,7 @@ constexpr std::string_view EVERYTHING = R"(
         </reward></random_reward_item></element></items></random_reward></element>
       <element><conditional_reward show_popup="False">
         <condition><condition_false/></condition>
-        <reward><reward quantity="3" show_popup="False" free="True"><good>hint</good></reward></reward>
+        <reward><reward quantity="3" show_popup="False" free="True" good="hint"/></reward>
       </conditional_reward></element>
     </items></reward_list></reward>
     <price><price_list><items>
@@ -217,7 +222,8 @@ TEST_F(ContentDataTest, ContextsCarryTheFactsOfPlayUnderTheirKeys) {
 
   const std::vector<std::pair<DataObject*, std::string>> cases{
       {&found,
-       R"(<difference_found_context difference_index="1" touch_x="2" touch_y="3" zoom="150" screen="1" level_time="6"/>)"},
+       R"(<difference_found_context difference_index="1" touch_x="2" touch_y="3"
+                                    zoom="150" screen="1" level_time="6"/>)"},
       {&failed,
        R"(<fail_level_context force="1" hints_use_count="2" add_time_count="3" level_time="0"/>)"},
       {&started, R"(<start_level_context level_time="0"/>)"},

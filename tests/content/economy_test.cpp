@@ -38,16 +38,19 @@ class EconomyTest : public testing::Test {
  protected:
   EconomyTest() {
     LoadGameData(R"(
-      <booster id="hint"/><booster id="time"/><resource id="gold"/><resource id="gems"/><good id="hat"/>
+      <booster id="hint"/><booster id="time"/><resource id="gold"/><resource id="gems"/>
+      <good id="hat"/>
       <pack id="bare"/>
       <pack id="one"><reward><reward good="hint"/></reward><price><price_list/></price></pack>
       <pack id="three"><reward><reward good="hint" quantity="3"/></reward></pack>
       <pack id="times"><reward><reward good="time" quantity="3"/></reward></pack>
       <pack id="mixed">
         <reward><reward_list><items>
-          <element><conditional_reward><reward><reward good="time"/></reward></conditional_reward></element>
+          <element><conditional_reward>
+            <reward><reward good="time"/></reward></conditional_reward></element>
           <element><random_reward/></element>
-          <element><reward_list><items><element><reward good="hint"/></element></items></reward_list></element>
+          <element><reward_list>
+            <items><element><reward good="hint"/></element></items></reward_list></element>
           <element><reward good="gold"/></element>
           <element><reward good="hat"/></element>
         </items></reward_list></reward>

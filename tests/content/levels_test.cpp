@@ -79,7 +79,8 @@ TEST_F(LevelsTest, TheCurrentPictureFollowsThePlayer) {
 
 TEST_F(LevelsTest, AListHasLockedPacksUntilAllAreOpened) {
   LoadGameData(R"(<levels_pack id="none"/>
-    <levels_pack id="two"><items><element>pack</element><element>bare</element></items></levels_pack>)");
+    <levels_pack id="two">
+      <items><element>pack</element><element>bare</element></items></levels_pack>)");
   const auto hasLocked = [&](const std::string& list) {
     return ReadObject<ConditionHasLockedLevels>("<condition_has_locked_levels levels_pack='" +
                                                 list + "'/>")

@@ -20,7 +20,8 @@ constexpr Engine::Pixel RED{255, 0, 0, 255};
 
 constexpr std::string_view TWO_DIFFERENCES = R"({
   "bundle": "other", "bg": {"path": "bg.png", "bundle": "other"},
-  "differences": [{"path": "wide.png", "index": 2, "x": 10, "y": 20}, {"path": "dot.png", "index": 1}]
+  "differences": [{"path": "wide.png", "index": 2, "x": 10, "y": 20},
+                  {"path": "dot.png", "index": 1}]
 })";
 
 std::string MakePng(int width, int height) {
