@@ -1,0 +1,79 @@
+// Reading game data of 1 to 20 MB, from its text to the end of the post-read pass, beside a bare
+// parse of the same text.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <pugixml.hpp>
+#include <string>
+
+#include "app/classes/class_list.h"
+#include "data/library/library_service.h"
+#include "data/model/game_data_manifest.h"
+#include "data/serial/xml/xml_deserializer.h"
+#include "engine/core/global.h"
+#include "framework/services/service_locator.h"
+
+namespace {
+
+namespace Library = Game::Core::Service::Library;
+
+/// Items, and actions that link to them, with accessors both spelt out and as chains.
+std::string GameData(const benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0)) * 1'000'000;
+  std::string text = "<root>\n";
+  for (int i = 0; text.size() < size; ++i) {
+    text += fmt::format(R"(  <item id="item_{0}"/>
+  <static_user_action id="spend_{0}">
+    <available>
+      <condition_and>
+        <conditions>
+          <element><condition_item_count item="item_{0}" count="3" compare="ge"/></element>
+          <element><condition_compare_int value1="item_{0}.count" value2="100" compare="lt"/></element>
+        </conditions>
+      </condition_and>
+    </available>
+    <operation>
+      <user_operation_add_int param_int="count">
+        <object><value_object_accessor value="item_{0}"/></object>
+        <value><value_int_accessor value="-3"/></value>
+      </user_operation_add_int>
+    </operation>
+  </static_user_action>
+)",
+                        i);
+  }
+  return text + "</root>\n";
+}
+
+Game::Data::GameDataManifest& FreshManifest() {
+  Engine::ReleaseGlobals();
+  Game::Core::ServiceLocator::Instance().RegisterService<Library::ILibraryService>(
+      std::make_unique<Library::LibraryNodeService>());
+  auto& manifest = Game::Data::GameDataManifest::Manifest();
+  manifest.Init(Game::Data::GeneratedBasicClasses());
+  return manifest;
+}
+
+void BareParse(benchmark::State& state) {
+  const std::string text = GameData(state);
+  for (auto _ : state) {
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+  }
+}
+BENCHMARK(BareParse)->ArgName("MB")->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void ReadGameData(benchmark::State& state) {
+  const std::string text = GameData(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Game::Core::Serial::Xml::XMLDeserializer reader;
+    FreshManifest().Attach(reader);
+    state.ResumeTiming();
+    reader.Deserialize(text, reader.Document());
+  }
+}
+BENCHMARK(ReadGameData)->ArgName("MB")->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
