@@ -1,10 +1,12 @@
 // Reading game data of 1 to 20 MB, from its text to the end of the post-read pass, beside a bare
-// parse of the same text.
+// parse of the same text. The game reads once, into memory it has never touched: that is "cold".
+// With memory reused, the parse is spared its page faults and is a much sterner yardstick.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-
+#include <malloc.h>
 #include <pugixml.hpp>
+
 #include <string>
 
 #include "app/classes/class_list.h"
@@ -55,14 +57,29 @@ Game::Data::GameDataManifest& FreshManifest() {
   return manifest;
 }
 
+void PrepareMemory(const benchmark::State& state) {
+  constexpr int KEEP_BYTES = 1 << 30;
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, KEEP_BYTES);
+  if (state.range(1) != 0) malloc_trim(0);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"MB", "cold"})->ArgsProduct({{1, 5, 20}, {1, 0}});
+  benchmark->Unit(benchmark::kMillisecond);
+}
+
 void BareParse(benchmark::State& state) {
   const std::string text = GameData(state);
   for (auto _ : state) {
+    state.PauseTiming();
+    PrepareMemory(state);
+    state.ResumeTiming();
     pugi::xml_document document;
     benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
   }
 }
-BENCHMARK(BareParse)->ArgName("MB")->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareParse)->Apply(Sizes);
 
 void ReadGameData(benchmark::State& state) {
   const std::string text = GameData(state);
@@ -70,10 +87,11 @@ void ReadGameData(benchmark::State& state) {
     state.PauseTiming();
     Game::Core::Serial::Xml::XMLDeserializer reader;
     FreshManifest().Attach(reader);
+    PrepareMemory(state);
     state.ResumeTiming();
     reader.Deserialize(text, reader.Document());
   }
 }
-BENCHMARK(ReadGameData)->ArgName("MB")->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadGameData)->Apply(Sizes);
 
 }  // namespace

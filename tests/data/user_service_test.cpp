@@ -93,7 +93,8 @@ TEST_F(UserServiceTest, ANewProcessContinuesWithoutTimersThatAreGone) {
   EXPECT_EQ(Store().GetValue<Text>("a.name"), " <é> & \"more\" ");
   EXPECT_EQ(Store().GetValue<Text>("a.empty"), std::nullopt);
   EXPECT_EQ(Store().GetValue<Text>("a.nothing"), std::nullopt);
-  EXPECT_EQ(Player().TimersModel().GetUserTimer(Testing::Find<Timer::Timer>("kept")).StartTime(), 2000);
+  EXPECT_EQ(Player().TimersModel().GetUserTimer(Testing::Find<Timer::Timer>("kept")).StartTime(),
+            2000);
 }
 
 TEST_F(UserServiceTest, AProfileThatCannotBeReadIsAnErrorAndIsLeftAlone) {

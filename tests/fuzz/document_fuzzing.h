@@ -34,8 +34,8 @@ inline Game::Data::GameDataManifest& FreshManifest() {
   return manifest;
 }
 
-/// Reads `text` as a whole document and as a single object, writes what it read, and reads that. Any
-/// step may fail, but none may crash or hang.
+/// Reads `text` as a whole document and as a single object, writes what it read, and reads that.
+/// Any step may fail, but none may crash or hang.
 template <class Reader, class Writer>
 void ReadAndRewrite(std::string_view text) {
   using Game::Core::Serial::Definition;

@@ -7,6 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace Game::Core::Serial::Json;
-  Fuzzing::ReadAndRewrite<JSONDeserializer, JSONSerializer>({reinterpret_cast<const char*>(data), size});
+  Fuzzing::ReadAndRewrite<JSONDeserializer, JSONSerializer>(
+      {reinterpret_cast<const char*>(data), size});
   return 0;
 }

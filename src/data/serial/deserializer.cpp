@@ -1,6 +1,8 @@
 #include "data/serial/deserializer.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
+
+#include <utility>
 
 #include "data/serial/type_util.h"
 #include "engine/core/log.h"
@@ -33,8 +35,7 @@ void AbstractDeserializer::ReadRootObjects(
     Enter(context->GetKey());
     ISerialize* object = Define(*context).Object();
     document.AddObjectById(_place->key, object);
-    roots.push_back({object, _place});
-    Leave();
+    roots.push_back({object, std::exchange(_place, top)});
   }
   for (std::size_t i = 0; i < roots.size(); ++i) {
     _place = roots[i].place;
@@ -53,7 +54,12 @@ void AbstractDeserializer::Enter(std::string_view key) {
   _place = &_places.emplace_back(Place{_place, std::string(key), depth});
 }
 
-void AbstractDeserializer::Leave() { _place = _place->parent; }
+void AbstractDeserializer::Leave() {
+  const Place* left = std::exchange(_place, _place->parent);
+  // Only the way to a recorded object is needed again, should its post-read step fail.
+  const bool isRecorded = !_readedOjects.empty() && _readedOjects.back().place == left;
+  if (left == &_places.back() && !isRecorded) _places.pop_back();
+}
 
 Value AbstractDeserializer::ReadDocument(const Definition& definition,
                                          const std::function<Value()>& read) {

@@ -35,4 +35,10 @@ bool TypeUtil::EqualsIgnoringCase(std::string_view left, std::string_view right)
   return std::ranges::equal(left, right, {}, ToLower, ToLower);
 }
 
+std::optional<bool> TypeUtil::ParseBoolean(std::string_view text) {
+  if (EqualsIgnoringCase(Trim(text), "true")) return true;
+  if (EqualsIgnoringCase(Trim(text), "false")) return false;
+  return std::nullopt;
+}
+
 }  // namespace Game::Core::Util

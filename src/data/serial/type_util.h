@@ -1,5 +1,8 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,22 @@ class TypeUtil {
   static std::string_view Trim(std::string_view text);
   /// Ignores the case of ASCII letters only, whatever the locale.
   static bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+
+  // These allow white space around the text, and give nothing for one that does not parse.
+
+  /// "true" or "false", in any letter case.
+  static std::optional<bool> ParseBoolean(std::string_view text);
+
+  /// A finite decimal number that fits the type, whatever the locale.
+  template <class Number>
+  static std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
+    return number;
+  }
 };
 
 }  // namespace Game::Core::Util

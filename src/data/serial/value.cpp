@@ -25,30 +25,21 @@ std::string FormatNumber(Number number) {
   return {digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr};
 }
 
-template <class Number>
-[[noreturn]] void FailAsNumber(std::string_view text) {
-  throw FormatError(fmt::format("\"{}\" is not a valid {}", text, TypeOf<Number>().Name()));
+template <class To>
+[[noreturn]] void FailToConvert(std::string_view text) {
+  throw FormatError(fmt::format("\"{}\" is not a valid {}", text, TypeOf<To>().Name()));
 }
 
-template <class Number>
-Number ParseNumber(std::string_view text) {
-  std::string_view digits = TypeUtil::Trim(text);
-  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-  Number number{};
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  if (error != std::errc() || end != digits.end() || !std::isfinite(number)) {
-    FailAsNumber<Number>(text);
+template <class To>
+To Parse(std::string_view text) {
+  std::optional<To> parsed;
+  if constexpr (std::same_as<To, bool>) {
+    parsed = TypeUtil::ParseBoolean(text);
+  } else {
+    parsed = TypeUtil::ParseNumber<To>(text);
   }
-  return number;
-}
-
-bool ParseBoolean(std::string_view text) {
-  const std::string_view word = TypeUtil::Trim(text);
-  const bool isTrue = TypeUtil::EqualsIgnoringCase(word, "true");
-  if (!isTrue && !TypeUtil::EqualsIgnoringCase(word, "false")) {
-    throw FormatError(fmt::format("\"{}\" is not a valid bool", text));
-  }
-  return isTrue;
+  if (!parsed) FailToConvert<To>(text);
+  return *parsed;
 }
 
 template <class To, class From>
@@ -60,7 +51,7 @@ To ConvertNumber(From from) {
   }
   const bool fits =
       number >= std::numeric_limits<To>::lowest() && number <= std::numeric_limits<To>::max();
-  if (!fits) FailAsNumber<To>(Value(from).ToString());
+  if (!fits) FailToConvert<To>(Value(from).ToString());
   return static_cast<To>(number);
 }
 
@@ -68,10 +59,8 @@ template <class To, class Data>
 Value Convert(const Value& value, const Data& data) {
   return std::visit(
       [&value]<class From>(const From& from) -> To {
-        if constexpr (std::same_as<From, std::string> && std::same_as<To, bool>) {
-          return ParseBoolean(from);
-        } else if constexpr (std::same_as<From, std::string>) {
-          return ParseNumber<To>(from);
+        if constexpr (std::same_as<From, std::string>) {
+          return Parse<To>(from);
         } else if constexpr (std::is_arithmetic_v<From> && std::same_as<To, bool>) {
           return from != From{};
         } else if constexpr (std::is_arithmetic_v<From>) {
@@ -129,7 +118,10 @@ ISerialize* Value::Object() const {
 bool Value::IsInstanceOf(const Type& type) const {
   if (GetKind() != type.kind) return false;
   if (const auto* enumValue = If<EnumValue>()) return enumValue->type == &type;
-  return IsSimple() || type.isInstance(*Object());
+  if (IsSimple()) return true;
+  // The chain of bases is much quicker than a cast, and knows all but interfaces.
+  const Type* own = Object()->GetType();
+  return (own && own->IsA(type)) || type.isInstance(*Object());
 }
 
 Value Value::ConvertTo(const Type& type) const {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <optional>
 #include <ranges>
 
 #include "data/library/library_service.h"
@@ -14,20 +13,16 @@ namespace Game::Data::Actions {
 namespace {
 
 using Core::Serial::Kind;
+using Core::Util::TypeUtil;
 using Step = std::unique_ptr<AbstractAccessor>;
 
-template <class T>
-std::optional<T> Parse(const std::string& text) {
-  try {
-    return Core::Serial::ConvertValue<T>(text);
-  } catch (const Core::Serial::FormatError&) {
-    return std::nullopt;
-  }
-}
-
 Step MakeLiteral(const std::string& text) {
-  if (const auto flag = Parse<bool>(text)) return std::make_unique<ValueBoolAccessor>(*flag);
-  if (const auto number = Parse<int>(text)) return std::make_unique<ValueIntAccessor>(*number);
+  if (const auto flag = TypeUtil::ParseBoolean(text)) {
+    return std::make_unique<ValueBoolAccessor>(*flag);
+  }
+  if (const auto number = TypeUtil::ParseNumber<int>(text)) {
+    return std::make_unique<ValueIntAccessor>(*number);
+  }
   return std::make_unique<ValueStringAccessor>(text);
 }
 
@@ -70,7 +65,7 @@ AccessorChain RestoreChain(const std::string& chain) {
   const std::vector<std::string> pieces = StaticObject::SplitChain(chain);
   const std::string& id = pieces.front();
   AccessorChain steps;
-  if (Core::Util::TypeUtil::EqualsIgnoringCase(id, "null")) {
+  if (TypeUtil::EqualsIgnoringCase(id, "null")) {
     steps.push_back(std::make_unique<NullObjectAccessor>());
   } else if (auto* root = Core::Service::Library::FindLibraryObject<StaticObject>(id)) {
     steps.push_back(std::make_unique<ValueObjectAccessor>(root));
