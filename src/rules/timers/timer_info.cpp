@@ -20,6 +20,10 @@ int TimerInfo::GetTimeLeft(int currentTime) const {
 
 void TimerInfo::Start(int startTime, int tick) {
   if (_active) throw std::logic_error("The timer is running already.");
+  Restart(startTime, tick);
+}
+
+void TimerInfo::Restart(int startTime, int tick) {
   _startTime = startTime;
   _tick = tick;
   Reach(tick);

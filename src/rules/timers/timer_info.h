@@ -41,6 +41,8 @@ class TimerInfo : public Generated<TimerInfo> {
   /// `tick` counts the periods that have been acted on already, for a run that is resumed. Throws
   /// `std::logic_error` if the timer is running.
   void Start(int startTime, int tick = 0);
+  /// Begins a new run in place of any current one, whose stop action does not run.
+  void Restart(int startTime, int tick = 0);
   /// Runs the stop action. Throws `std::logic_error` if the timer is not running.
   void Stop(User& user);
 

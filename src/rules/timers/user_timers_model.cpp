@@ -41,7 +41,10 @@ void UserTimersModel::UpdateUserTimer(Timer& timer, int startTime, int tick) {
   }
   TimerInfo& info = GetUserTimer(timer);
   MoveToBack(info);
-  if (info.Active()) return;
+  if (info.Active()) {
+    if (&info == _checked) info.Restart(startTime);
+    return;
+  }
   // A saved count runs ahead of the clock once newer game data has made the period longer.
   const auto periodsPassed = static_cast<int>(std::max<std::int64_t>(elapsed / duration, 0));
   info.Start(startTime, std::clamp(tick, 0, periodsPassed));
@@ -83,7 +86,10 @@ void UserTimersModel::UpdateTime(float deltaTime) {
   for (TimerInfo* info : std::views::reverse(due)) MoveToBack(*info);
   for (TimerInfo* info : due) {
     // The action of an earlier timer may have stopped or restarted this one.
-    if (isDue(info)) Engine::Guarded("Timer " + info->Id(), [&] { Check(*info, now); });
+    if (!isDue(info)) continue;
+    _checked = info;
+    Engine::Guarded("Timer " + info->Id(), [&] { Check(*info, now); });
+    _checked = nullptr;
   }
 }
 

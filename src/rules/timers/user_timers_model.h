@@ -31,8 +31,9 @@ class UserTimersModel : public IRuntimeClient {
   TimerInfo& GetUserTimer(Timer& timer);
   bool IsRunning(const Timer& timer) const;
 
-  /// Starts the timer unless it is running. It is stopped instead if the start time is 0 or less,
-  /// or if such a run would be over by now. `tick` is as for `TimerInfo::Start`.
+  /// Starts the timer. One that is running keeps its start, unless its own tick action asks. It is
+  /// stopped instead if the start time is 0 or less, or if such a run would be over by now. `tick`
+  /// is as for `TimerInfo::Start`.
   void UpdateUserTimer(Timer& timer, int startTime, int tick = 0);
   /// Does nothing if the timer is not running.
   void StopTimer(Timer& timer);
@@ -58,6 +59,8 @@ class UserTimersModel : public IRuntimeClient {
   Util::OrderedMap<std::string, std::unique_ptr<TimerInfo>> _timerByData;
   /// The running records. Their order decides between those that are due in the same second.
   std::vector<TimerInfo*> _activeTimers;
+  /// The record whose actions are running, during a check.
+  const TimerInfo* _checked = nullptr;
   SecondTicker _ticker;
 };
 

@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/classes/class_list.h"
+#include "data/library/library_service.h"
+#include "data/model/game_data_manifest.h"
+#include "data/serial/xml/xml_deserializer.h"
+#include "data/user/user_service.h"
+#include "engine/core/global.h"
+#include "framework/services/service_locator.h"
+#include "rules/actions/action_call_service.h"
+#include "rules/actions/user_action.h"
+
+namespace {
+
+using namespace Game;
+using namespace Game::Core::Service;
+
+constexpr double FRAMES_PER_SECOND = 60;
+
+constexpr auto GAME_DATA = R"(<root>
+  <item id="gold"/><item id="hint"/><flag id="bought"/>
+  <static_user_action id="buy">
+    <available><condition_compare_int value1="gold.count" compare="le" value2="0"/></available>
+    <operation><user_operation_list><operations>
+      <element><user_operation_add_int object="gold" param_int="count" value="-1"/></element>
+      <element><user_operation_add_int object="hint" param_int="count" value="1"/></element>
+      <element><user_operation_set_bool object="bought" param_bool="value" value="true"/></element>
+    </operations></user_operation_list></operation>
+  </static_user_action>
+</root>)";
+
+/// Leaves the disk out of the measurement.
+class UnsavedProfile : public User::IUserService {
+ public:
+  void Init() override { OnCompletedEvent(*this); }
+  void SaveUser() override {}
+};
+
+Data::Actions::UserAction& LoadAction() {
+  auto& services = Core::ServiceLocator::Instance();
+  services.RegisterService<IActionCallService>(std::make_unique<ActionCallService>());
+  services.RegisterService<Library::ILibraryService>(
+      std::make_unique<Library::LibraryNodeService>());
+  services.RegisterService<User::IUserService>(std::make_unique<UnsavedProfile>());
+
+  auto& manifest = Data::GameDataManifest::Manifest();
+  manifest.Init(Data::GeneratedBasicClasses());
+  Core::Serial::Xml::XMLDeserializer reader;
+  manifest.Attach(reader);
+  reader.Deserialize(GAME_DATA, reader.Document());
+  return *Library::FindLibraryObject<Data::Actions::StaticUserAction>("buy");
+}
+
+/// An action with a condition and three operations, for a user with so many stored parameters. It
+/// must stay under 1% of a frame, which is to say that `per_frame` is over 100.
+void RunAction(benchmark::State& state) {
+  Data::Actions::UserAction& action = LoadAction();
+  Data::User::UserModel user;
+  Data::User::BaseUserParams::Values stored;
+  for (int i = 0; i < state.range(); ++i) stored.Set("level_" + std::to_string(i) + ".stars", "3");
+  user.UserParams().Update(stored);
+
+  for ([[maybe_unused]] const auto iteration : state) action.Invoke(user);
+
+  if (user.UserParams().GetValue<int>("hint.count") != state.iterations()) {
+    state.SkipWithError("The action did not run every time.");
+  }
+  state.counters["per_frame"] =
+      benchmark::Counter(1 / FRAMES_PER_SECOND, benchmark::Counter::kIsIterationInvariantRate);
+  Engine::ReleaseGlobals();
+}
+BENCHMARK(RunAction)->Arg(10)->Arg(10'000);
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "rules/conditions/composite_conditions.h"
+#include "rules/rules_xml.h"
+#include "support/rules_fixture.h"
+
+namespace Game::Data::Condition {
+namespace {
+
+using namespace Testing;
+using namespace Testing::Markup;
+using Core::Serial::NotImplementedError;
+using testing::HasSubstr;
+
+const std::string YES = "<condition_true/>";
+const std::string NO = "<condition_false/>";
+const std::string UNSUPPORTED = "<condition_register_time/>";
+
+std::string And(std::initializer_list<std::string> all) {
+  return Listing("condition_and", "conditions", all);
+}
+std::string Or(std::initializer_list<std::string> any) {
+  return Listing("condition_or", "conditions", any);
+}
+std::string Not(const std::string& child) { return Tag("condition_not", Tag("condition", child)); }
+std::string Named(const std::string& id, const std::string& condition) {
+  return Tag("static_condition", Tag("condition", condition), "id='" + id + "'");
+}
+
+class ConditionsTest : public RulesFixture {
+ protected:
+  ConditionsTest() {
+    LoadGameData(R"(<item id="gold"/><item id="hint"/><flag id="seen"/><ad id="video"/>
+                    <timestamp_item id="offer"/>)" +
+                 Named("rich", Has("gold", "ge", 5)));
+    Apply(Set("gold", "5"));
+  }
+
+  static bool Holds(const std::string& xml) { return ReadObject<Condition>(xml).Validate(User()); }
+};
+
+TEST_F(ConditionsTest, EachKindHoldsWhenItShould) {
+  for (const auto& [xml, holds] : std::vector<std::pair<std::string, bool>>{
+           {And({}), true},
+           {Or({}), false},
+           {And({YES, "rich"}), true},
+           {And({YES, NO, UNSUPPORTED}), false},
+           {Or({NO, YES, UNSUPPORTED}), true},
+           {Not("rich"), false},
+           {"<condition_item_count item='gold'/>", false},
+           {Has("hint", "lt", 1), true},
+           {"<condition_ad_viewed ad='video' count='0'/>", true},
+           {"<condition_ad_viewed ad='video'/>", false},
+           {"<condition_compare_int value1='6' compare='gt' value2='gold.count'/>", true},
+           {"<condition_compare_bool value1='seen.value' value2='false'/>", true},
+           {"<condition_compare_string value1='Gold' value2='gold.id'/>", false},
+           {"<condition_compare_object value1='gold' compare='ne' value2='hint'/>", true},
+           {"<condition_compare_object value1='null' value2='NULL'/>", true},
+           {"<condition_compare_platform runtime_platform='ios' compare='eq'/>", false},
+           {"<condition_compare_platform runtime_platform='ios' compare='ne'/>", true},
+           {"<condition_random/>", false},
+           {"<condition_random weight='1' weight_sum='1'/>", true},
+           {"<condition_new_user value='false'/>", true},
+           {"<condition_session_days count='99'/>", true},
+           {"<condition_payments_count value='99'/>", true}}) {
+    EXPECT_EQ(Holds(xml), holds) << xml;
+  }
+  for (const std::string& xml : {UNSUPPORTED, std::string("<condition_item_mod item='gold'/>"),
+                                 std::string("<condition_interval duration='5'/>"),
+                                 std::string("<condition_user_payments payments_param='avg'/>")}) {
+    EXPECT_THROW(Holds(xml), NotImplementedError) << xml;
+  }
+}
+
+TEST_F(ConditionsTest, TheUsersCounterIsTheLeftOperand) {
+  for (const auto& [compare, results] :
+       std::vector<std::pair<std::string, std::string>>{{"eq", "-+-"},
+                                                        {"ne", "+-+"},
+                                                        {"gt", "+--"},
+                                                        {"ge", "++-"},
+                                                        {"lt", "--+"},
+                                                        {"le", "-++"}}) {
+    std::string actual;
+    for (const int count : {4, 5, 6}) actual += Holds(Has("gold", compare, count)) ? '+' : '-';
+    EXPECT_EQ(actual, results) << compare;
+  }
+}
+
+TEST_F(ConditionsTest, TimeWindowsOpenAndCloseOnTheSecond) {
+  Find<Item::TimestampItem>("offer").Time().SetValue(User(), 1000);
+  for (const auto& [now, open] : std::vector<std::pair<int, bool>>{{999, false},
+                                                                   {1000, true},
+                                                                   {1059, true},
+                                                                   {1060, false},
+                                                                   {1099, false},
+                                                                   {1100, true},
+                                                                   {1159, true},
+                                                                   {1160, false},
+                                                                   {1200, false}}) {
+    SetNow(now);
+    EXPECT_EQ(
+        Holds("<condition_time_interval start='1000' duration='60' cooldown='40' repeat='2'/>"),
+        open)
+        << now;
+    EXPECT_EQ(Holds("<condition_timestamp_interval item='offer' duration='60' cooldown='40'/>"),
+              open || now == 1200)
+        << now;
+  }
+  EXPECT_FALSE(Holds("<condition_time_interval/>")) << "no period";
+  EXPECT_TRUE(Holds("<condition_time_interval start='1000' duration='86400' repeat='30000'/>"))
+      << "the end is beyond 32 bits";
+}
+
+TEST_F(ConditionsTest, ASubscriberHearsOfEveryLeafUntilItUnsubscribes) {
+  auto& condition = ReadObject<Condition>(
+      And({Not("rich"), Or({YES, "<condition_compare_int value1='1' value2='hint.count'/>"})}));
+  int calls = 0;
+  const Engine::Handler<> callback = [&] { ++calls; };
+
+  condition.Subscribe(User(), callback);
+  Apply(Add("gold"));
+  Apply(Add("hint"));
+  Apply(Add("offer"));
+  EXPECT_EQ(calls, 2);
+
+  condition.Unsubscribe(User(), callback);
+  Apply(Steps({Add("gold"), Add("hint")}));
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ConditionsTest, ConditionsThatContainOneAnotherAreRefusedAtLoad) {
+  const std::string throughAnAccessor = R"(<condition_compare_int value2="1">
+      <value1><conditional_int_accessor condition="a" value="1"/></value1></condition_compare_int>)";
+
+  EXPECT_THAT(LoadError(Named("a", "a")), HasSubstr("contains itself"));
+  EXPECT_THAT(LoadError(Named("a", And({YES, "b"})) + Named("b", Not("a"))),
+              HasSubstr("contains itself"));
+  EXPECT_THAT(LoadError(Named("a", throughAnAccessor)), HasSubstr("contains itself"));
+  EXPECT_EQ(LoadError(Named("a", And({"rich", Not("rich")}))), "") << "sharing is no cycle";
+  EXPECT_EQ(LoadError(Named("c", "<condition_not/>")), "condition is missing");
+}
+
+TEST_F(ConditionsTest, ACompositeShowsItsChildrenAndLendsThemItsContext) {
+  struct Form : IUserConditionForm {
+    void MapCondition(Condition& leaf) override { leaves.push_back(leaf.Description()); }
+    std::vector<std::string> leaves;
+  } form;
+  auto& all = ReadObject<Condition>(And({Or({YES}), "rich"}));
+  all.SetContext(&Find<StaticObject>("gold"));
+  all.FillForm(form);
+
+  EXPECT_EQ(all.FindCondition<ConditionTrue>(), nullptr);
+  EXPECT_EQ(all.FindCondition<ConditionOr>()->FindCondition<ConditionTrue>()->Context()->Id(),
+            "gold");
+  EXPECT_THAT(form.leaves, testing::ElementsAre("condition_true default description",
+                                                "condition_item_count default description"));
+}
+
+}  // namespace
+}  // namespace Game::Data::Condition
