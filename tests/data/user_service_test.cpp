@@ -118,6 +118,15 @@ TEST_F(UserServiceTest, AProfileThatCannotBeReadIsAnErrorAndIsLeftAlone) {
   }
 }
 
+TEST_F(UserServiceTest, ATimerWithoutADurationInTheProfileIsAnError) {
+  Engine::WriteFile(File(), R"(<user><timers><element key="clock">
+      <timer_info startTime="1"><timer><timer repeat="0"/></timer></timer_info>
+    </element></timers></user>)");
+  const Testing::LogCapture log;
+
+  EXPECT_FALSE(Start(R"(<timer id="clock" duration="60"/>)"));
+}
+
 TEST_F(UserServiceTest, ASaveNeverWritesIntoTheOldFile) {
   Start();
   Store().SetValue("a.count", 1);

@@ -144,7 +144,7 @@ LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addres
 
 void ConfigsService::DownloadConfig(std::vector<std::string> addresses, std::string version,
                                     OnFailure onFailure) {
-  const auto onDone = [this, version = std::move(version), onFailure](pugi::xml_document& config) {
+  OnDocument onDone = [this, version = std::move(version), onFailure](pugi::xml_document& config) {
     if (!Parse(config)) {
       (this->*onFailure)("its game data has a mistake");
       return;
@@ -153,7 +153,7 @@ void ConfigsService::DownloadConfig(std::vector<std::string> addresses, std::str
     SavedConfig::SaveConfig(config);
     OnCompletedEvent(*this);
   };
-  LoadXmlsCommand& download = PrepareDownload(std::move(addresses), onDone, onFailure);
+  LoadXmlsCommand& download = PrepareDownload(std::move(addresses), std::move(onDone), onFailure);
   Count(download);
   download.Execute();
 }

@@ -64,7 +64,7 @@ Setter Params(std::vector<LocalData::Param>& setting) {
 }
 
 template <class T>
-T ConvertOr(const std::optional<std::string>& text, T byDefault) {
+T ConvertOr(const std::optional<std::string>& text, const T& byDefault) {
   return text ? Serial::ConvertValue<T>(*text) : byDefault;
 }
 

@@ -55,7 +55,7 @@ void Timer::UnsubscribeRepeatCountChanged(BaseUser& user, const Engine::Handler<
   for (const auto* item : _linkedItems) item->Count().Unsubscribe(user, handler);
 }
 
-void Timer::ReadPost() {
+void Timer::CheckDuration() const {
   if (_duration <= 0) throw DataError(fmt::format("Timer {} needs a positive duration", Id()));
 }
 

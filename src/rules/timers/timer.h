@@ -55,7 +55,9 @@ class Timer : public Generated<Timer, WithId<DataObject>> {
   void SubscribeRepeatCountChanged(BaseUser& user, const Engine::Handler<>& handler) const;
   void UnsubscribeRepeatCountChanged(BaseUser& user, const Engine::Handler<>& handler) const;
 
-  void ReadPost() override;
+  /// Throws `DataError` unless the duration is positive.
+  void CheckDuration() const;
+  void ReadPost() override { CheckDuration(); }
 
  private:
   int _duration = 0;

@@ -33,6 +33,7 @@ bool UserTimersModel::IsRunning(const Timer& timer) const {
 }
 
 void UserTimersModel::UpdateUserTimer(Timer& timer, int startTime, int tick) {
+  timer.CheckDuration();  // A profile can spell a timer out, and is applied before any post-read.
   const std::int64_t elapsed = std::int64_t{ServerTime()} - startTime;
   const std::int64_t duration = timer.Duration();
   if (startTime <= 0 || (timer.Repeat() != 0 && timer.Repeat() * duration <= elapsed)) {

@@ -101,7 +101,7 @@ class SerialWriteXMLInfoV2 : public ISerialWriteContext {
     if (key.IsSimple()) return key.ToString();
     pugi::xml_document scratch;
     SerializeInto(scratch.append_child("map_key"), key);
-    return Util::XmlExtensions::InnerText(scratch);
+    return Util::XmlExtensions::InnerText(scratch.root());
   }
 
   Position _position;
