@@ -142,7 +142,8 @@ TEST_F(ActionsTest, TheGameRootLeadsToActionsThatReadTheirContextAndSetEveryType
           R"(<user_operation_set_string object="game.session" param_string="current_utm_source">
            <value><action_string_accessor param="ui_element_name"/></value>
          </user_operation_set_string>)",
-          R"(<user_operation_set_object object="game" param_object="levels" value="game.hint_booster"/>)",
+          R"(<user_operation_set_object object="game" param_object="levels"
+                                        value="game.hint_booster"/>)",
           R"(<user_operation_set_bool object="game" param_bool="is_new_user" value="TRUE"/>)"})) +
       "</ui_click_action>");
   const auto& game = Find<Common::GameData>("game");
@@ -164,7 +165,8 @@ TEST_F(ActionsTest, OptionsAndConsentChangeThroughTheirActions) {
   };
   LoadGameData(
       Listing("settings", "options", {"label", "sound", "second"}, R"(id="settings")") +
-      R"(<settings_option id="label" name="About"/><settings_bool_option id="second" name="Sound"/>)" +
+      R"(<settings_option id="label" name="About"/>
+         <settings_bool_option id="second" name="Sound"/>)" +
       Tag("settings_bool_option",
           Tag("check", Tag("settings_bool_option_check_action", set("sound", "value", "true"))) +
               Tag("uncheck",

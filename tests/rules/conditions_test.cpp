@@ -130,7 +130,8 @@ TEST_F(ConditionsTest, ASubscriberHearsOfEveryLeafUntilItUnsubscribes) {
 
 TEST_F(ConditionsTest, ConditionsThatContainOneAnotherAreRefusedAtLoad) {
   const std::string throughAnAccessor = R"(<condition_compare_int value2="1">
-      <value1><conditional_int_accessor condition="a" value="1"/></value1></condition_compare_int>)";
+      <value1><conditional_int_accessor condition="a" value="1"/></value1>
+    </condition_compare_int>)";
 
   EXPECT_THAT(LoadError(Named("a", "a")), HasSubstr("contains itself"));
   EXPECT_THAT(LoadError(Named("a", And({YES, "b"})) + Named("b", Not("a"))),
