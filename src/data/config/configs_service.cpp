@@ -156,7 +156,7 @@ void ConfigsService::DownloadConfig(std::vector<std::string> addresses, std::str
   LoadXmlsCommand& download = PrepareDownload(std::move(addresses), std::move(onDone), onFailure);
   Count(download);
   download.Execute();
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the moved std::function.
 
 void ConfigsService::DownloadLocalization(std::string address) {
   const auto onReply = [](const Engine::WebReply& reply) {
