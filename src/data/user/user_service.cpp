@@ -50,6 +50,14 @@ std::filesystem::path UserService::ProfilePath() {
   return Engine::AppInfo::Current().persistentDataPath / "profile" / "profile.data";
 }
 
+void UserService::SetProfileAside() {
+  std::filesystem::path aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    aside = ProfilePath() += fmt::format(".unreadable-{}", number);
+  }
+  std::filesystem::rename(ProfilePath(), aside);
+}
+
 void UserService::Init() {
   try {
     if (std::filesystem::exists(ProfilePath())) LoadProfile(ProfilePath());

@@ -18,6 +18,8 @@ class IUserService : public IInitializableService {
 class UserService : public IUserService {
  public:
   static std::filesystem::path ProfilePath();
+  /// Renames the profile, over no other file, so that the next launch is a new player's.
+  static void SetProfileAside();
 
   void Init() override;
   void SaveUser() override;

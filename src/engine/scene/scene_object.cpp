@@ -28,6 +28,14 @@ bool SceneObject::ActiveInScene() const {
 
 void SceneObject::Destroy() { Scenes::Instance()._doomedObjects.emplace_back(this); }
 
+void SceneObject::DestroyChildren() {
+  // By index, as a component that hears of being disabled may add children.
+  for (std::size_t i = _children.size(); i-- > 0;) {
+    _children[i]->Destroy();
+    _children[i]->SetActive(false);
+  }
+}
+
 SceneObject& SceneObject::AddChild(std::string name) {
   auto& child = *_children.emplace_back(std::make_unique<SceneObject>(std::move(name)));
   child._parent = this;

@@ -41,6 +41,8 @@ class SceneObject : public Tracked, public Transform {
 
   /// Removes the object and all below it at the end of the frame.
   void Destroy();
+  /// They are deactivated at once, so that new children can take their places in this frame.
+  void DestroyChildren();
 
   SceneObject* Parent() const { return _parent; }
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
