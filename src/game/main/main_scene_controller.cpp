@@ -1,0 +1,42 @@
+#include "game/main/main_scene_controller.h"
+
+#include "content/connectivity/internet_service.h"
+#include "engine/device/system_language.h"
+#include "engine/display/screen.h"
+#include "engine/locale/localization.h"
+#include "game/current_game.h"
+#include "game/menus/start_menu.h"
+#include "services/ads/ad_service_interface.h"
+
+namespace Veldra::SceneManagement::Controllers {
+namespace {
+
+constexpr int BANNER_WIDTH = 320;
+constexpr int BANNER_HEIGHT = 50;
+constexpr int FRAMES_PER_SECOND = 60;
+
+void UseDeviceLanguage() {
+  auto& texts = Engine::Localization::Current();
+  const auto language = Engine::LanguageName(Engine::CurrentSystemLanguage());
+  texts.SetLanguage(texts.HasLanguage(language) ? language
+                                                : Engine::Localization::FALLBACK_LANGUAGE);
+}
+
+}  // namespace
+
+const std::type_info* MainSceneController::DefaultActiveModule() const {
+  return &typeid(Modules::StartMenu);
+}
+
+void MainSceneController::AfterBoot() {
+  _ui = &Required(GetSceneObject("UI"), "The object \"UI\"").Require<Engine::Canvas>();
+  UseDeviceLanguage();
+
+  auto& ads = RequireService<Service::IAdService>();
+  ads.InitBanner(BANNER_WIDTH, BANNER_HEIGHT);
+  RequireService<Service::IInternetService>().OnConnect.Subscribe(
+      {&ads, &Service::IAdService::LoadBanner});
+  Engine::Screen::SetTargetFrameRate(FRAMES_PER_SECOND);
+}
+
+}  // namespace Veldra::SceneManagement::Controllers

@@ -1,0 +1,144 @@
+#include <string>
+#include <utility>
+
+#include "engine/graphics/resources.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
+#include "game/menus/settings.h"
+#include "game/menus/start_menu.h"
+#include "game/scenes/screens.h"
+#include "game/widgets/hud.h"
+#include "game/widgets/placement.h"
+
+namespace Veldra::Scenes {
+namespace {
+
+using Engine::Vec2;
+using Theme::MARGIN;
+
+constexpr float FOOTER_HEIGHT = 124;
+
+void AddSnapshot(SceneObject& pile, const std::string& picture, Vec2 position, float tilt) {
+  constexpr float BORDER = 12;
+  auto& photo = pile.AddChild("Snapshot").Place(Anchor::CENTER, {444, 304}, position);
+  photo.SetRotation(tilt);
+  photo.AddChild("Shadow")
+      .Fill({-2, 8, -2, -12})
+      .Add<Image>(Theme::MIDNIGHT.WithAlpha(0.35F))
+      .SetRadius(34);
+  photo.AddChild("Paper").Add<Image>(Theme::PAPER).SetRadius(30);
+  photo.AddChild("Picture")
+      .Fill(Insets::All(BORDER))
+      .Add<Image>(Engine::LoadSprite(picture))
+      .SetRadius(20);
+}
+
+UI::LogoSwitch& AddLogoArea(SceneObject& page) {
+  auto& area = page.AddChild("LogoArea").Fill({.bottom = 300});
+  auto& logo = area.Add<UI::LogoSwitch>();
+
+  auto& group = area.AddChild("LogoGroup");
+  AddLogo(group, 130);
+  Label(group.AddChild("Tagline").Dock(Anchor::TOP, 50, {.top = 286}), "tagline",
+        Theme::BUTTON_TEXT, Theme::SUN);
+  auto& pile = group.AddChild("Room")
+                   .Fill({40, 370, 40, 10})
+                   .AddChild("Pile")
+                   .Place(Anchor::CENTER, {630, 460});
+  pile.Add<UI::ScaleToFit>();
+  AddSnapshot(pile, "ui/cover_harbour", {-76, 52}, 6);
+  AddSnapshot(pile, "ui/cover_garden", {74, -52}, -5);
+  logo.logoGroup = &group;
+
+  auto& bonus = area.AddChild("BonusPack");
+  logo.bonusPackGroup = &bonus;
+  logo.bonusPackImage = &bonus.Add<Image>();
+  logo.bonusButton = &bonus.Add<Button>();
+  return logo;
+}
+
+void FillPlayPage(SceneObject& page, StartMenu& menu, Form form) {
+  menu.logoSwitch = &AddLogoArea(page);
+
+  auto& play = AddBlankPill(page, "play", Theme::GO, Theme::TITLE_TEXT);
+  play.Object().Place(Anchor::BOTTOM, {form == Form::Phone ? 460.0F : 540.0F, 132}, {0, 120});
+  Sounding(play.Object());
+  menu.nextLevelButton = &play;
+  menu.levelName = &CaptionOf(play).Object().Add<LocalizedText>("level");
+
+  auto& version = page.AddChild("Version").Dock(Anchor::BOTTOM, 40, {.bottom = 16});
+  version.Add<Text>("v{0} · {1}", 20, Theme::MOONLIGHT.WithAlpha(0.7F));
+  version.Add<UI::VersionInfo>();
+}
+
+UI::PageView& AddPage(SceneObject& content, std::string name) {
+  auto& page = content.AddChild(std::move(name)).Fill({.bottom = FOOTER_HEIGHT});
+  page.Add<Engine::Canvas>();
+  auto& view = page.Add<UI::PageView>();
+  view.hiddenByDefault = true;
+  return view;
+}
+
+/// The active tab shows its pill; on the others that is covered up.
+UI::NavItem& AddTab(SceneObject& footer, std::string name, std::string term, UI::PageView& page,
+                    const Behaviour& behaviour) {
+  auto& tab = footer.AddChild(std::move(name));
+  auto& driver = tab.Add<UI::ButtonNavItemDriver>();
+  driver.button = &tab.Add<Button>();
+  behaviour(tab);
+  Disc(tab.AddChild("Pill"), Theme::DUSK);
+  driver.buttonImage = &tab.AddChild("Cover").Fill(Insets::All(-2)).Add<Image>(Theme::MIDNIGHT);
+  driver.button->DisableFeedback();
+
+  auto& caption = tab.AddChild("Caption");
+  Label(caption, std::move(term), Theme::BUTTON_TEXT, Theme::PAPER);
+  driver.buttonText = &caption.Require<Text>();
+  driver.selectedTextColor = Theme::PAPER;
+  driver.unselectedTextColor = Theme::MOONLIGHT;
+  return tab.Add<UI::NavItem>(page, driver);
+}
+
+UI::StartMenuPopup& AddSettingsPopup(SceneObject& screen) {
+  auto& panel = screen.AddChild("Settings").Add<BaseUIObject>();
+  auto& popup = panel.Object().Add<UI::StartMenuPopup>();
+  auto& card = MakePopup(panel, "settings.title");
+  auto& options = AddOptions(card);
+  popup.doneButton = &AddPill(card, "settings_done", "settings.done", Theme::GO, BackKeyIn(panel));
+  options.rateUsButton = &AddPill(card, "settings_rate", "settings.rate", Theme::QUIET);
+  AddPolicyLinks(card, popup);
+  return popup;
+}
+
+}  // namespace
+
+void AddStartScreen(SceneObject& canvas, Form form) {
+  auto& screen = canvas.AddChild("StartMenu");
+  auto& tabs = screen.Add<UI::TabMenu>();
+  auto& content = MakeScreen(tabs);
+  auto& menu = screen.Add<StartMenu>();
+  menu.SetImmediateFirstActivation(true);
+
+  auto& playPage = AddPage(content, "PlayPage");
+  auto& packsPage = AddPage(content, "PacksPage");
+  FillPlayPage(playPage.Object(), menu, form);
+  FillPacksPage(packsPage.Object(), menu, form);
+
+  auto& footer = content.AddChild("Footer").Dock(Anchor::BOTTOM, FOOTER_HEIGHT);
+  footer.Add<Image>(Theme::MIDNIGHT);
+  footer.Add<Engine::Row>(MARGIN).SetPadding(Insets::Sides(form == Form::Phone ? MARGIN : 140, 18));
+  tabs.navigationView = &footer.Add<UI::NavigationView>();
+  AddTab(footer, "tab_play", "tab.play", playPage, BackKeyIn(packsPage));
+  menu.bonusNavItem = &AddTab(footer, "tab_packs", "tab.packs", packsPage, Sounding);
+
+  menu.settingsButton = &AddRound(content, "settings", "gear", Theme::TOUCH_SIZE, Theme::CORNER);
+  menu.settingsButton->Object().Place(Anchor::TOP_RIGHT, {Theme::TOUCH_SIZE, Theme::TOUCH_SIZE},
+                                      {-MARGIN, -MARGIN});
+  menu.settings = &AddSettingsPopup(screen);
+
+  tabs.OnBeforeShow.Add(&menu, &StartMenu::CheckAvailableNewLevelsPack);
+  tabs.OnBeforeShow.Add(&menu, &StartMenu::ShowFooter);
+  // A pack may also fall due while the menu is showing.
+  menu.bonusNavItem->OnActivate.Add(&menu, [&menu](int) { menu.CheckAvailableNewLevelsPack(); });
+}
+
+}  // namespace Veldra::Scenes
