@@ -1,0 +1,46 @@
+#include "app/launch.h"
+
+#include "app/startup/veldra_preloader.h"
+#include "data/config/global_settings.h"
+#include "data/user/user_service.h"
+#include "engine/scene/scenes.h"
+#include "game/main/main_module.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/preloader_scene.h"
+
+namespace Veldra {
+namespace {
+
+using Core::App::StartUpFailureView;
+using Core::App::Preloader::PreloaderMain;
+
+void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<>& restart) {
+  auto& failureView = Scenes::BuildPreloaderScene(root);
+  failureView.retryButton->Clicked.Add(restart);
+  failureView.startOverButton->Clicked.Add([restart] {
+    ::Game::Core::Service::User::UserService::SetProfileAside();
+    restart();
+  });
+
+  auto& preloader =
+      root.AddChild("Preloader")
+          .Add<PreloaderMain>(
+              std::vector<std::string>{"en_us", "de_de", "fr_fr", "ru_ru"},
+              std::vector<std::string>{"Loading…", "Wird geladen…", "Chargement…", "Загрузка…"});
+  preloader.OnFailed.Add(&failureView, &StartUpFailureView::Show);
+}
+
+}  // namespace
+
+void Launch(const ::Game::Core::Settings::GlobalSettingsDataLocalData& settings,
+            const Engine::Handler<>& restart) {
+  ::Game::Core::Settings::GlobalSettings::Provide(settings);
+
+  auto& scenes = Engine::Scenes::Instance();
+  scenes.Register(PreloaderMain::PRELOADER_SCENE,
+                  [restart](Engine::SceneObject& root) { BuildStartUp(root, restart); });
+  scenes.Register(Module::Main::MainModule::SCENE_NAME, Scenes::BuildMainScene);
+  scenes.Load(PreloaderMain::PRELOADER_SCENE);
+}
+
+}  // namespace Veldra

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/launch.h"
+#include "app/options.h"
+#include "data/config/global_settings.h"
+#include "engine/application.h"
+#include "engine/core/global.h"
+#include "engine/display/run_loop.h"
+#include "engine/display/window.h"
+
+namespace {
+
+/// Runs the game until it quits. Tells whether the player has asked to start it again.
+bool Play(const Veldra::Options& options) {
+  const auto settings =
+      Game::Core::Settings::GlobalSettings::Load(options.assets, options.settings);
+  bool again = false;
+
+  Engine::Application application(
+      {.persistentDataPath = options.dataDir, .assetsPath = options.assets});
+  Engine::Global<Engine::Window>().Open(
+      {.title = Engine::AppInfo::Current().productName, .size = options.size});
+  Veldra::Launch(settings, [&] {
+    again = true;
+    application.RequestQuit();
+  });
+  Engine::RunUntilQuit(application);
+  return again;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = Veldra::ParseOptions({argv, static_cast<std::size_t>(argc)});
+    while (options && Play(*options)) {
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "veldra: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,67 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/app_info.h"
+
+namespace Veldra {
+namespace {
+
+constexpr int MIN_SIDE = 160;
+constexpr int MAX_SIDE = 8192;
+
+std::optional<int> ParseSide(std::string_view text) {
+  int side = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+  if (error != std::errc() || end != text.end() || side < MIN_SIDE || side > MAX_SIDE) return {};
+  return side;
+}
+
+Engine::Vec2Int ParseSize(std::string_view text) {
+  if (const auto cross = text.find('x'); cross != std::string_view::npos) {
+    const auto width = ParseSide(text.substr(0, cross));
+    const auto height = ParseSide(text.substr(cross + 1));
+    if (width && height) return {*width, *height};
+  }
+  throw std::invalid_argument(
+      fmt::format("--size: \"{}\" is not a size such as 540x960, from {} to {} a side", text,
+                  MIN_SIDE, MAX_SIDE));
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(std::span<const char* const> arguments) {
+  Options options{.dataDir = Engine::DefaultDataPath(), .assets = Engine::DefaultAssetsPath()};
+  CLI::App parser("Veldra, a spot-the-difference puzzle game", "veldra");
+  parser.set_version_flag("--version", Engine::BuildVersion());
+  const auto add = [&parser](const char* name, const char* value, const char* help, auto take) {
+    return parser.add_option_function<std::string>(name, take, help)->option_text(value);
+  };
+  add("--data-dir", "DIR", "Where progress and downloads are kept",
+      [&](const std::string& path) { options.dataDir = path; });
+  add("--assets", "DIR", "The game's assets folder", [&](const std::string& path) {
+    options.assets = path;
+  })->check(CLI::ExistingDirectory);
+  add("--settings", "FILE", "Build settings in JSON, laid over the shipped ones",
+      [&](const std::string& path) { options.settings = path; });
+  add("--size", "WxH", "The window's size in pixels",
+      [&](const std::string& size) { options.size = ParseSize(size); });
+
+  try {
+    parser.parse(static_cast<int>(arguments.size()), arguments.data());
+  } catch (const CLI::Success& answered) {
+    parser.exit(answered);
+    return std::nullopt;
+  }
+  options.dataDir = std::filesystem::absolute(options.dataDir);
+  options.assets = std::filesystem::absolute(options.assets);
+  return options;
+}
+
+}  // namespace Veldra
