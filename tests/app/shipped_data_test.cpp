@@ -168,7 +168,9 @@ TEST_F(ShippedData, APackThatFellDueWhileTheGameWasClosedIsThereAfterTheLaunch) 
 }
 
 TEST_F(ShippedData, ARatingIsAskedForOnlyInABuildThatSaysSoAndUntilItIsAnswered) {
-  const auto asks = [] { return CurrentGameData().LikeGame()->Available()->Validate(CurrentUser()); };
+  const auto asks = [] {
+    return CurrentGameData().LikeGame()->Available()->Validate(CurrentUser());
+  };
   LaunchAsNewPlayer();
   Finish(5);
   EXPECT_FALSE(asks());
