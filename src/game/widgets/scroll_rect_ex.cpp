@@ -68,6 +68,12 @@ void ScrollRectEx::UpdateContentStartPosition() {
   _contentStartPosition = Content().AnchoredPosition();
 }
 
+void ScrollRectEx::OnDisabled() {
+  ScrollView::OnDisabled();
+  // It will not hear of the end of a drag that is under way.
+  InputManager::UnlockSwipe(*this);
+}
+
 void ScrollRectEx::PassToSurroundings(DragEvent handle, const PointerEvent& event) const {
   for (auto* handler : Around<IDragHandler>(Object())) (handler->*handle)(event);
 }

@@ -30,6 +30,7 @@ class ScrollRectEx : public Engine::ScrollView {
  private:
   using DragEvent = void (Engine::IDragHandler::*)(const Engine::PointerEvent&);
 
+  void OnDisabled() override;
   void PassToSurroundings(DragEvent handle, const Engine::PointerEvent& event) const;
 
   Blocked _isBlocked{false, false};
