@@ -2,7 +2,6 @@
 #include "engine/animation/tracks.h"
 #include "engine/widgets/layout.h"
 #include "game/menus/complete_menu.h"
-#include "game/popups/rate_us.h"
 #include "game/scenes/screens.h"
 
 namespace Veldra::Scenes {
@@ -57,33 +56,6 @@ void AddCompleteScreen(SceneObject& canvas, Form form) {
   menu.exitToMenuButton->Object().Place(Anchor::TOP, {320, Theme::BUTTON_HEIGHT});
 
   menu.rateRequest = &AddRateRequest(screen);
-}
-
-BaseUIObject& AddRateRequest(SceneObject& screen) {
-  auto& question = screen.AddChild("Like").Add<BaseUIObject>();
-  auto& rate = question.Object().Add<UI::RateUs>();
-  auto& questionCard = MakePopup(question, "like.title");
-  rate.likeButton = &AddPill(questionCard, "like_yes", "like.yes", Theme::GO);
-  rate.dislikeButton = &AddPill(questionCard, "like_no", "like.no", Theme::QUIET);
-  AddPill(questionCard, "like_later", "not_now", Theme::QUIET, BackKeyIn(question))
-      .Clicked.Add([&question] { question.Hide(/*immediate=*/false); });
-
-  auto& store = screen.AddChild("Rate").Add<BaseUIObject>();
-  auto& storeCard = MakePopup(store, "rate.title");
-  AddParagraph(storeCard, "rate.text");
-  rate.rateUsMenu = &store;
-  rate.rateButton = &AddPill(storeCard, "rate_accept", "settings.rate", Theme::GO);
-  rate.discardRateButton =
-      &AddPill(storeCard, "rate_discard", "not_now", Theme::QUIET, BackKeyIn(store));
-
-  auto& mail = screen.AddChild("Report").Add<BaseUIObject>();
-  auto& mailCard = MakePopup(mail, "report.title");
-  AddParagraph(mailCard, "report.text");
-  rate.sendReportMenu = &mail;
-  rate.sendReportButton = &AddPill(mailCard, "report_accept", "report.send", Theme::GO);
-  rate.discardReportButton =
-      &AddPill(mailCard, "report_discard", "not_now", Theme::QUIET, BackKeyIn(mail));
-  return question;
 }
 
 }  // namespace Veldra::Scenes

@@ -57,8 +57,9 @@ Button& AddLink(SceneObject& row, const std::string& term) {
   auto& link = row.AddChild(term);
   auto& button = link.Add<Button>();
   Sounding(link);
-  Label(link.AddChild("Caption"), term, Theme::SMALL_TEXT, Theme::FAINT_INK);
-  link.AddChild("Rule").Place(Anchor::CENTER, {64, 2}, {0, -20}).Add<Image>(Theme::SWITCH_OFF);
+  // Marked as a link, so that it is underlined.
+  link.Add<Text>("", Theme::SMALL_TEXT, Theme::FAINT_INK).DisableWrapping();
+  link.Add<LocalizedText>(term, Engine::TermModifier{}, R"(<link="">)", "</link>");
   return button;
 }
 

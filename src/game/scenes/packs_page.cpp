@@ -17,6 +17,7 @@ using UI::LevelsPackItem;
 
 constexpr float ITEM_HEIGHT = 220;
 constexpr float ITEM_RADIUS = 36;
+constexpr float NOTE_TEXT = 26;
 
 /// A round sign at the right of an item, which is one of its three looks.
 BaseUIObject& AddStateSign(SceneObject& item, std::string name, const std::string& icon,
@@ -62,11 +63,6 @@ void BuildPackItem(SceneObject& object) {
                         .SetFit(Engine::ImageFit::Cover)
                         .SetRadius(ITEM_RADIUS);
   item.iconImage = &object.AddChild("Icon").Place(Anchor::LEFT, {164, 164}, {28, 0}).Add<Image>();
-  item.nameText = &object.AddChild("Name")
-                       .Fill({216, 36, 124, 100})
-                       .Add<Text>("", 40, Theme::PAPER)
-                       .SetAlignment(Anchor::LEFT)
-                       .DisableWrapping();
 
   auto& counter = object.AddChild("Counter").Place(Anchor::BOTTOM_LEFT, {112, 50}, {216, 44});
   item.counterImage = &Disc(counter, Theme::PAPER);
@@ -76,6 +72,12 @@ void BuildPackItem(SceneObject& object) {
   item.notCompletedView = &AddStateSign(object, "Playable", "play", Theme::MINT);
   item.completedView = &AddStateSign(object, "Completed", "check", Theme::SUN);
   AddLock(object, item);
+  // Above the lock's veil, so that it can always be read.
+  item.nameText = &object.AddChild("Name")
+                       .Fill({216, 36, 124, 100})
+                       .Add<Text>("", 40, Theme::PAPER)
+                       .SetAlignment(Anchor::LEFT)
+                       .DisableWrapping();
 
   auto& marker = object.AddChild("New").Place(Anchor::TOP_RIGHT, {140, 44}, {-24, 12});
   item.newBonusMarker = &Disc(marker, Theme::CORAL);
@@ -83,13 +85,22 @@ void BuildPackItem(SceneObject& object) {
         Theme::INK);
 }
 
+void AddHeaderLine(SceneObject& header, std::string term, float size, Color color) {
+  auto& line = header.AddChild("Line").Dock(Anchor::TOP, 0);
+  Label(line, std::move(term), size, color);
+  line.Require<Text>().SetAlignment(Anchor::LEFT).HugContent();
+}
+
+/// The note, if there is one, comes and goes with the list's title.
 template <class Category>
-Category& AddCategory(SceneObject& lists, StartMenu& menu, const std::string& term) {
+Category& AddCategory(SceneObject& lists, StartMenu& menu, const std::string& term,
+                      const std::string& noteTerm = {}) {
   auto& list = lists.AddChild(term).Dock(Anchor::TOP, 0);
   list.Add<Engine::Column>(Theme::MARGIN).HugContent();
-  auto& header = list.AddChild("Header").Dock(Anchor::TOP, 60);
-  Label(header, term, Theme::BODY_TEXT, Theme::SUN);
-  header.Require<Text>().SetAlignment(Anchor::BOTTOM_LEFT);
+  auto& header = list.AddChild("Header").Dock(Anchor::TOP, 0);
+  header.Add<Engine::Column>(4).SetPadding({.top = 32, .right = 100}).HugContent();
+  AddHeaderLine(header, term, Theme::BUTTON_TEXT, Theme::SUN);
+  if (!noteTerm.empty()) AddHeaderLine(header, noteTerm, NOTE_TEXT, Theme::MOONLIGHT);
 
   auto& category = list.Add<Category>();
   category.levelsPackItem = BuildPackItem;
@@ -116,16 +127,13 @@ void FillPacksPage(SceneObject& page, StartMenu& menu, Form form) {
 
   auto& window = page.AddChild("Scroll").Fill({.top = 124});
   auto& lists = window.AddChild("Lists").Dock(Anchor::TOP, 0);
-  lists.Add<Engine::Column>()
-      .SetPadding(
-          {form == Form::Phone ? 32.0F : 120.0F, 0, form == Form::Phone ? 32.0F : 120.0F, 40})
-      .HugContent();
+  const float side = form == Form::Phone ? 32 : 120;
+  lists.Add<Engine::Column>().SetPadding({.left = side, .right = side, .bottom = 40}).HugContent();
   window.Add<ScrollRectEx>(lists);
 
   auto& open = AddCategory<UI::ProcessLevelsPackCategory>(lists, menu, "packs.open");
-  AddCategory<UI::TomorrowLevelsPackCategory>(lists, menu, "packs.next");
+  AddCategory<UI::TomorrowLevelsPackCategory>(lists, menu, "packs.next", "packs.how");
   auto& finished = AddCategory<UI::FinishedLevelsPackCategory>(lists, menu, "packs.finished");
-  Label(lists.AddChild("How").Dock(Anchor::TOP, 130), "packs.how", 26, Theme::MOONLIGHT);
 
   auto& screen = menu.Object();
   open.lockBonusPackWindow = &AddNotice(screen, "pack_locked", "packs.locked.title", "packs.how");

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/tracks.h"
 #include "engine/graphics/resources.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
@@ -13,15 +14,15 @@
 namespace Veldra::Scenes {
 namespace {
 
+namespace Tracks = Engine::Tracks;
 using Engine::Vec2;
 using Theme::MARGIN;
 
 constexpr float FOOTER_HEIGHT = 124;
 
-void AddSnapshot(SceneObject& pile, const std::string& picture, Vec2 position, float tilt) {
+SceneObject& AddSnapshot(SceneObject& pile, const std::string& picture, Vec2 position) {
   constexpr float BORDER = 12;
   auto& photo = pile.AddChild("Snapshot").Place(Anchor::CENTER, {444, 304}, position);
-  photo.SetRotation(tilt);
   photo.AddChild("Shadow")
       .Fill({-2, 8, -2, -12})
       .Add<Image>(Theme::MIDNIGHT.WithAlpha(0.35F))
@@ -31,6 +32,25 @@ void AddSnapshot(SceneObject& pile, const std::string& picture, Vec2 position, f
       .Fill(Insets::All(BORDER))
       .Add<Image>(Engine::LoadSprite(picture))
       .SetRadius(20);
+  return photo;
+}
+
+/// Two snapshots that fan out, and a find on one of them, each time the page shows. Then they keep
+/// still, so that an idle menu is not drawn again.
+void AddPile(SceneObject& room, UI::PageView& page) {
+  auto& pile = room.AddChild("Pile").Place(Anchor::CENTER, {630, 460});
+  pile.Add<UI::ScaleToFit>();
+  auto& back = AddSnapshot(pile, "ui/cover_harbour", {-76, 52});
+  auto& front = AddSnapshot(pile, "ui/cover_garden", {74, -52});
+  auto& find = front.AddChild("Find").Place(Anchor::CENTER, {84, 84}, {-21, 80});
+  Disc(find, Engine::WHITE).SetBorder(10);
+  Disc(find.AddChild("Ring").Fill(Insets::All(2)), Theme::MINT).SetBorder(6);
+
+  auto& animator = pile.Add<Engine::AnimationController>().AddTrigger(
+      "Appear", {{Tracks::Rotation(back, {{0, 0}, {0.35F, 7.5F}, {0.55F, 6}}),
+                  Tracks::Rotation(front, {{0, 0}, {0.35F, -6.5F}, {0.55F, -5}}),
+                  Tracks::Scale(find, {{0.3F, 0}, {0.5F, 1.2F}, {0.6F, 1}})}});
+  page.OnBeforeShow.Add(&animator, [&animator] { animator.SetTrigger("Appear"); });
 }
 
 UI::LogoSwitch& AddLogoArea(SceneObject& page) {
@@ -41,19 +61,14 @@ UI::LogoSwitch& AddLogoArea(SceneObject& page) {
   AddLogo(group, 130);
   Label(group.AddChild("Tagline").Dock(Anchor::TOP, 50, {.top = 286}), "tagline",
         Theme::BUTTON_TEXT, Theme::SUN);
-  auto& pile = group.AddChild("Room")
-                   .Fill({40, 370, 40, 10})
-                   .AddChild("Pile")
-                   .Place(Anchor::CENTER, {630, 460});
-  pile.Add<UI::ScaleToFit>();
-  AddSnapshot(pile, "ui/cover_harbour", {-76, 52}, 6);
-  AddSnapshot(pile, "ui/cover_garden", {74, -52}, -5);
+  AddPile(group.AddChild("Room").Fill({40, 370, 40, 10}), page.Require<UI::PageView>());
   logo.logoGroup = &group;
 
   auto& bonus = area.AddChild("BonusPack");
   logo.bonusPackGroup = &bonus;
   logo.bonusPackImage = &bonus.Add<Image>();
   logo.bonusButton = &bonus.Add<Button>();
+  Sounding(bonus);
   return logo;
 }
 
@@ -67,7 +82,7 @@ void FillPlayPage(SceneObject& page, StartMenu& menu, Form form) {
   menu.levelName = &CaptionOf(play).Object().Add<LocalizedText>("level");
 
   auto& version = page.AddChild("Version").Dock(Anchor::BOTTOM, 40, {.bottom = 16});
-  version.Add<Text>("v{0} · {1}", 20, Theme::MOONLIGHT.WithAlpha(0.7F));
+  version.Add<Text>("v{0} · {1}", Theme::SMALL_TEXT, Theme::MOONLIGHT);
   version.Add<UI::VersionInfo>();
 }
 
@@ -137,6 +152,8 @@ void AddStartScreen(SceneObject& canvas, Form form) {
 
   tabs.OnBeforeShow.Add(&menu, &StartMenu::CheckAvailableNewLevelsPack);
   tabs.OnBeforeShow.Add(&menu, &StartMenu::ShowFooter);
+  // A pack may also come due while the player is in the menu.
+  menu.bonusNavItem->OnActivate.Add(&menu, [&menu](int) { menu.CheckAvailableNewLevelsPack(); });
   // A pack may also fall due while the menu is showing.
   menu.bonusNavItem->OnActivate.Add(&menu, [&menu](int) { menu.CheckAvailableNewLevelsPack(); });
 }

@@ -40,6 +40,7 @@ struct ButtonStyle {
 inline constexpr ButtonStyle GO{MINT, Color::Hex(0x1E9268), INK};
 inline constexpr ButtonStyle HELP{SUN, Color::Hex(0xD4940F), INK};
 inline constexpr ButtonStyle QUIET{Color::Hex(0xECE4D4), Color::Hex(0xCFC5AE), INK};
+inline constexpr ButtonStyle BARE{Engine::TRANSPARENT, Engine::TRANSPARENT, FAINT_INK};
 inline constexpr ButtonStyle QUIET_AT_NIGHT{Color::Hex(0x454BA3), MIDNIGHT, PAPER};
 inline constexpr ButtonStyle CORNER{GLASS, Engine::TRANSPARENT, PAPER};
 

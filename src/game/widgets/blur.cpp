@@ -1,10 +1,12 @@
 #include "game/widgets/blur.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/display/screen.h"
 #include "engine/graphics/blur.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
 
 namespace {
@@ -36,12 +38,15 @@ Engine::Task<> UiBlur::TakeSnapshot(Engine::Handle<Engine::Image> image) {
   image->SetAlpha(0).SetSprite(nullptr);
   co_await Engine::EndOfFrame();
 
-  // The panel stays out of its own background.
-  auto* canvas = baseUiObject ? baseUiObject->Object().Get<Engine::Canvas>() : nullptr;
-  const bool shown = canvas && canvas->Enabled();
-  if (shown) canvas->SetEnabled(false);
+  // No popup belongs in the background: neither this one, nor one that is making way for it.
+  std::vector<Engine::Canvas*> popups;
+  for (const auto* blur : Engine::Scenes::Instance().Active().GetAllInChildren<UiBlur>()) {
+    auto* canvas = blur->baseUiObject ? blur->baseUiObject->Object().Get<Engine::Canvas>() : nullptr;
+    if (canvas && canvas->Enabled()) popups.push_back(canvas);
+  }
+  for (auto* canvas : popups) canvas->SetEnabled(false);
   image->SetTexture(BlurredScreen()).SetAlpha(1);
-  if (shown) canvas->SetEnabled(true);
+  for (auto* canvas : popups) canvas->SetEnabled(true);
 }
 
 }  // namespace Veldra::UI
