@@ -56,11 +56,11 @@ TEST_F(BonusViewTest, CountsTheLatestFindTowardsTheGift) {
     std::string from;
     std::string to;
   };
-  for (const auto& [found, gifts, from, to] : std::vector<Case>{
-           {5, 0, "40% Find 6 more Differences!", "50% Find 5 more Differences!"},
-           {0, 1, "90% Find 1 more Differences!", "100% Tap to open, shaking"},
-           {3, 1, "100% Tap to open, shaking", "100% Tap to open, shaking"},
-           {0, 2, "100% Tap to open, shaking", "100% Tap to open, shaking"}}) {
+  for (const auto& [found, gifts, from, to] :
+       std::vector<Case>{{5, 0, "40% Find 6 more Differences!", "50% Find 5 more Differences!"},
+                         {0, 1, "90% Find 1 more Differences!", "100% Tap to open, shaking"},
+                         {3, 1, "100% Tap to open, shaking", "100% Tap to open, shaking"},
+                         {0, 2, "100% Tap to open, shaking", "100% Tap to open, shaking"}}) {
     view.currentAccumulated = found;
     view.bonusCount = gifts;
     view.RefreshProgress(/*needAnimation=*/true);
@@ -120,7 +120,8 @@ class GiftViewTest : public GameStage {
            <levels id="pack" icon="ui/icons/star"/>
            <bonus_pack id="first"><list><element>bonus</element></list></bonus_pack>)" +
         Tag("default_user_action", Does(Add("opened")), R"(id="get_gift")") +
-        Tag("bonus_levels_pack", Tag("activate", Tag("bonus_activate_action", Does(Add("granted")))),
+        Tag("bonus_levels_pack",
+            Tag("activate", Tag("bonus_activate_action", Does(Add("granted")))),
             R"(id="bonus" levels="pack")") +
         Tag("preset_bonus_list",
             Tag("get_next", Tag("preset_bonus_list_get_next_action", Does(advance))) +

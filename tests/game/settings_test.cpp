@@ -28,9 +28,11 @@ class SettingsTest : public GameStage {
   }
 
   Engine::Toggle& ToggleFor(const std::string& option) {
-    return Build(option, [&](Engine::SceneObject& object) {
-             object.Add<Settings>().options = {{&object.Add<Engine::Toggle>(), option}};
-           }).Require<Engine::Toggle>();
+    return Build(option,
+                 [&](Engine::SceneObject& object) {
+                   object.Add<Settings>().options = {{&object.Add<Engine::Toggle>(), option}};
+                 })
+        .Require<Engine::Toggle>();
   }
 };
 

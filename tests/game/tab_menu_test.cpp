@@ -14,9 +14,8 @@ using Testing::Player;
 class TabMenuTest : public Testing::GameStage {
  protected:
   TabMenuTest() {
-    menu.OnSwitch.Add([this](NavItem& item) {
-      Note(item.Object().Name() + std::to_string(item.Index()))();
-    });
+    menu.OnSwitch.Add(
+        [this](NavItem& item) { Note(item.Object().Name() + std::to_string(item.Index()))(); });
     menu.Init();
   }
 

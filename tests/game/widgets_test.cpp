@@ -1,4 +1,5 @@
 #include "content/connectivity/internet_service.h"
+#include "data/config/global_settings.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/core/app_info.h"
 #include "engine/graphics/texture.h"
@@ -13,7 +14,6 @@
 #include "game/widgets/scroll_rect_ex.h"
 #include "support/fake_ad_service.h"
 #include "support/loopback_server.h"
-#include "data/config/global_settings.h"
 #include "ui/input/input_manager.h"
 
 namespace Veldra::UI {
@@ -131,7 +131,8 @@ TEST_F(WidgetsTest, AVersionLabelIsFilledIn) {
     });
   }
 
-  EXPECT_THAT(Player::Texts(), ElementsAre(Engine::AppInfo::Current().version + " (42)", "Preview"));
+  EXPECT_THAT(Player::Texts(),
+              ElementsAre(Engine::AppInfo::Current().version + " (42)", "Preview"));
 }
 
 TEST_F(WidgetsTest, TheFrameCounterShowsFramesPerSecondTwiceASecond) {
@@ -187,13 +188,15 @@ TEST_F(WidgetsTest, OnlyAButtonWithANameReportsItsClick) {
 
 TEST_F(WidgetsTest, TheBackKeyPressesOneButtonOfAVisibleMenu) {
   const auto addMenu = [this](const std::string& name) -> BaseUIObject& {
-    return Build(name, [&](SceneObject& object) {
-             object.Add<Engine::Canvas>();
-             auto& menu = object.Add<BaseUIObject>();
-             object.Add<Button>().Clicked.Add(Note(name));
-             object.Require<Button>().Clicked.Add([&menu] { menu.Hide(/*immediate=*/true); });
-             object.Add<BackButtonBehaviour>(menu);
-           }).Require<BaseUIObject>();
+    return Build(name,
+                 [&](SceneObject& object) {
+                   object.Add<Engine::Canvas>();
+                   auto& menu = object.Add<BaseUIObject>();
+                   object.Add<Button>().Clicked.Add(Note(name));
+                   object.Require<Button>().Clicked.Add([&menu] { menu.Hide(/*immediate=*/true); });
+                   object.Add<BackButtonBehaviour>(menu);
+                 })
+        .Require<BaseUIObject>();
   };
   addMenu("below").Show(/*immediate=*/true);
   addMenu("above").Show(/*immediate=*/true);

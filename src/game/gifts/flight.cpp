@@ -17,14 +17,15 @@ Core::IPromise<> Flight::Start(Engine::SceneObject& object, Engine::SceneObject&
   flight->TakeOff(layer);
 
   const Core::Deferred<> arrived;
-  Tweens::Instance().Start(
-      *flight, {.seconds = seconds,
-                .onStep = [start, step = std::move(step)](float p) { step(start, p); },
-                .onComplete = [flight, arrived] {
-                  arrived.Resolve();
-                  // Whoever was waiting may have sent it off again.
-                  if (!Tweens::Instance().Running(*flight)) flight->GoHome();
-                }});
+  Tweens::Instance().Start(*flight,
+                           {.seconds = seconds,
+                            .onStep = [start, step = std::move(step)](float p) { step(start, p); },
+                            .onComplete =
+                                [flight, arrived] {
+                                  arrived.Resolve();
+                                  // Whoever was waiting may have sent it off again.
+                                  if (!Tweens::Instance().Running(*flight)) flight->GoHome();
+                                }});
   return arrived.Promise();
 }
 

@@ -41,7 +41,8 @@ Engine::Task<> UiBlur::TakeSnapshot(Engine::Handle<Engine::Image> image) {
   // No popup belongs in the background: neither this one, nor one that is making way for it.
   std::vector<Engine::Canvas*> popups;
   for (const auto* blur : Engine::Scenes::Instance().Active().GetAllInChildren<UiBlur>()) {
-    auto* canvas = blur->baseUiObject ? blur->baseUiObject->Object().Get<Engine::Canvas>() : nullptr;
+    auto* canvas =
+        blur->baseUiObject ? blur->baseUiObject->Object().Get<Engine::Canvas>() : nullptr;
     if (canvas && canvas->Enabled()) popups.push_back(canvas);
   }
   for (auto* canvas : popups) canvas->SetEnabled(false);
