@@ -34,6 +34,8 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // No game that a test starts may reach the desktop of whoever runs it.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   // The list takes ownership.
   testing::UnitTest::GetInstance()->listeners().Append(new ReleaseGlobalsAfterEachTest);
   Engine::Log::Redirect(FailOnLoggedError);

@@ -8,12 +8,15 @@
 #include "rules/game/settings.h"
 #include "rules/game/statistics.h"
 #include "rules/items/items.h"
+#include "services/ads/ad_data.h"
+#include "services/notifications/notifications.h"
 
 namespace Game::Data::Common {
 
 void GameData::Describe(Fields<GameData>& fields) {
   fields.Key("version", &GameData::_version)
       .Key("session", &GameData::_session)
+      .Key("ad_service", &GameData::_adService)
       .Key("payments", &GameData::_payments)
       .Key("user_gold", &GameData::_userGold)
       .Key("hint_booster", &GameData::_hintBooster)
@@ -38,7 +41,8 @@ void GameData::Describe(Fields<GameData>& fields) {
       .Key("rate_us", &GameData::_rateUs)
       .Key("send_report", &GameData::_sendReport)
       .Key("ios_store_review", &GameData::_iosStoreReview)
-      .Key("levels_pack_bonus", &GameData::_levelsPackBonus);
+      .Key("levels_pack_bonus", &GameData::_levelsPackBonus)
+      .Key("notifications", &GameData::_notifications);
 
   fields.Param("is_admin", &GameData::_isAdmin)
       .Param("seed", &GameData::_seed)

@@ -170,6 +170,13 @@ void Window::PumpEvents(double patience) {
   }
 }
 
+void Window::BringForward() {
+  if (!_native) return;
+  SDL_Window* window = _native->window.get();
+  if (_native->minimised) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
 Bitmap Window::Capture(const DrawList& list) {
   if (!_native) {
     _native = std::make_unique<Native>(WindowOptions{.size = SMALLEST_SIZE, .offscreen = true});

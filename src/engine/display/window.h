@@ -33,6 +33,9 @@ class Window {
   /// the next.
   void PumpEvents(double patience = 0);
 
+  /// Asks the system to restore the window and give it the focus, if it is open.
+  void BringForward();
+
   /// Draws out of sight, and so works without an open window too.
   Bitmap Capture(const DrawList& list);
 

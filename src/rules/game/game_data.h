@@ -10,6 +10,9 @@ namespace Game::Data {
 namespace Actions {
 class DefaultUserAction;
 }
+namespace Ads {
+class AdService;
+}
 namespace Bonus {
 class DailyBonus;
 }
@@ -22,6 +25,9 @@ class Resource;
 }  // namespace Item
 namespace Modal {
 class Modal;
+}
+namespace Notifications {
+class Notifications;
 }
 namespace Pictures {
 class DifferenceFailAction;
@@ -56,6 +62,7 @@ class GameData : public Generated<GameData, StaticObject> {
 
   const std::optional<std::string>& Version() const { return _version; }
   Common::Session* Session() const { return _session; }
+  Ads::AdService* AdService() const { return _adService; }
   Common::Payments* Payments() const { return _payments; }
   Item::Resource* UserGold() const { return _userGold; }
   Item::Item* HintBooster() const { return _hintBooster; }
@@ -81,6 +88,7 @@ class GameData : public Generated<GameData, StaticObject> {
   Modal::Modal* SendReport() const { return _sendReport; }
   Modal::Modal* IosStoreReview() const { return _iosStoreReview; }
   Bonus::DailyBonus* LevelsPackBonus() const { return _levelsPackBonus; }
+  Data::Notifications::Notifications* Notifications() const { return _notifications; }
 
   const ParamBool& IsAdmin() const { return _isAdmin; }
   const ParamInt& Seed() const { return _seed; }
@@ -98,6 +106,7 @@ class GameData : public Generated<GameData, StaticObject> {
  private:
   std::optional<std::string> _version;
   Common::Session* _session = nullptr;
+  Ads::AdService* _adService = nullptr;
   Common::Payments* _payments = nullptr;
   Item::Resource* _userGold = nullptr;
   Item::Item* _hintBooster = nullptr;
@@ -123,6 +132,7 @@ class GameData : public Generated<GameData, StaticObject> {
   Modal::Modal* _sendReport = nullptr;
   Modal::Modal* _iosStoreReview = nullptr;
   Bonus::DailyBonus* _levelsPackBonus = nullptr;
+  Data::Notifications::Notifications* _notifications = nullptr;
 
   ParamBool _isAdmin;
   ParamInt _seed;

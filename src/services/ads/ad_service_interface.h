@@ -49,7 +49,7 @@ class IAdService : public IInitializableService {
 
   /// Whether the banner is wanted on screen.
   virtual bool IsBannerActive() const = 0;
-  /// In screen pixels.
+  /// In screen pixels; nothing until a banner has loaded.
   virtual Engine::Vec2 BannerScreenSize() const = 0;
   /// True from the moment a full-screen ad is asked for until `OnAdPlayEnd`.
   virtual bool AdPause() const = 0;
