@@ -64,7 +64,8 @@ void InitServicesCmd::Execute() {
       _model);
   Register<Service::Library::ILibraryService, Service::Library::LibraryNodeService>();
   Register<Service::Configs::IConfigsService, Service::Configs::ConfigsService>(
-      Data::GeneratedBasicClasses(), progress);
+      Data::GeneratedBasicClasses(), progress)
+      .RequireObject(GAME_DATA_ID);
   Register<Service::Locale::ILocaleService, Service::Locale::LocaleService>(progress);
   Register<Service::User::IUserService, Service::User::UserService>();
 

@@ -66,13 +66,13 @@ void LoadConfigsCmd::Run() {
 }
 
 void LoadConfigsCmd::Complete() {
-  auto* root = Core::Service::Library::FindLibraryObject<Data::StaticObject>("game");
+  auto* root = Core::Service::Library::FindLibraryObject<Data::StaticObject>(GAME_DATA_ID);
   _model.SetGame(dynamic_cast<Data::Common::GameData*>(root));
   TrackMilestone("load_configs_end");
   if (_model.Game()) {
     DispatchComplete();
   } else {
-    DispatchError("The game data has no object \"game\".");
+    DispatchError("The game data's root object is of the wrong class.");
   }
 }
 

@@ -11,6 +11,9 @@
 
 namespace Game::Core::App {
 
+/// The id of the game data's root object.
+inline constexpr const char* GAME_DATA_ID = "game";
+
 /// Creates every service and registers it.
 class InitServicesCmd : public AbstractCommand {
  public:

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "content/bundles/bundle_folder.h"
@@ -21,16 +24,25 @@
 namespace Game::Core::Service {
 namespace {
 
-/// Writes the archive to its file on a worker thread, and gives its checksum as bundles declare it.
-Engine::Future<std::string> StoreArchive(const std::string& file, std::string bytes) {
-  return Engine::InBackground([file, bytes = std::move(bytes)] {
-    Engine::WriteFile(file, bytes);
-    return fmt::format("{:08x}", Engine::Crc32(bytes));
-  });
+using Bytes = std::shared_ptr<const std::string>;
+
+/// As bundles declare it.
+Engine::Future<std::string> Checksum(const Bytes& archive) {
+  return Engine::InBackground([archive] { return fmt::format("{:08x}", Engine::Crc32(*archive)); });
 }
 
-Engine::Future<> UnpackArchive(const std::string& file, const BundleFolder& folder) {
-  return Engine::InBackground([file, folder] { folder.Unpack(file); });
+/// Gives what went wrong if the disk refuses. Any other failure is an exception.
+template <class Write>
+Engine::Future<std::optional<std::string>> TryOnDisk(Write write) {
+  return Engine::InBackground([write]() -> std::optional<std::string> {
+    try {
+      write();
+      return std::nullopt;
+    } catch (const std::system_error& error) {
+      if (!Engine::IsDiskRefusal(error.code())) throw;
+      return error.what();
+    }
+  });
 }
 
 }  // namespace
@@ -43,12 +55,19 @@ std::string ContentService::getBundleLocalPath(const ContentBundle& bundle) {
   return GetContentPersistencePath() + "/" + bundle.GetLocalPathName();
 }
 
-bool ContentService::IsBundleReady(const ContentBundle& bundle) {
-  return BundleFolder(getBundleLocalPath(bundle)).IsReady();
+bool ContentService::IsBundleReady(const ContentBundle& bundle) const {
+  return _unstoredBundles.contains(bundle.GetLocalPathName()) ||
+         BundleFolder(getBundleLocalPath(bundle)).IsReady();
 }
 
 std::string ContentService::ReadFile(const Data::Content::ContentFile& file,
-                                     const Engine::Handler<>& error) {
+                                     const Engine::Handler<>& error) const {
+  if (const auto unstored = _unstoredBundles.find(file.RequireBundle().GetLocalPathName());
+      unstored != _unstoredBundles.end()) {
+    const auto name = std::filesystem::path(file.Path().value_or("")).lexically_normal().string();
+    if (unstored->second.Contains(name)) return unstored->second.Read(name);
+  }
+
   const std::string folder = getBundleLocalPath(file.RequireBundle());
   const std::string path = PathInside(folder, file.Path().value_or(""));
   if (!std::filesystem::is_regular_file(path)) {
@@ -124,10 +143,13 @@ Engine::Task<> ContentService::UnpackBundle(const ContentBundle* bundle, Engine:
 
   const std::string file =
       fmt::format("{}/tmp/{}/tmp.zip", GetContentPersistencePath(), bundle->GetLocalPathName());
-  const auto storing = StoreArchive(file, std::move(reply.body));
-  const std::string checksum = co_await storing;
-  Trace(fmt::format("fileInfo exists: {}", std::filesystem::exists(file) ? "True" : "False"));
-  Trace(fmt::format("fileInfo length: {}", std::filesystem::file_size(file)));
+  const Bytes archive = std::make_shared<const std::string>(std::move(reply.body));
+  const auto summing = Checksum(archive);
+  const auto storing = TryOnDisk([file, archive] { Engine::WriteFile(file, *archive); });
+  auto refusal = co_await storing;
+  const std::string checksum = co_await summing;
+  Trace(fmt::format("fileInfo exists: {}", refusal ? "False" : "True"));
+  Trace(fmt::format("fileInfo length: {}", refusal ? 0 : archive->size()));
   Trace(fmt::format("Hash for {}: {}", file, checksum));
 
   if (checksum != bundle->Hash()) {
@@ -136,8 +158,15 @@ Engine::Task<> ContentService::UnpackBundle(const ContentBundle* bundle, Engine:
     Trace(message);
     throw std::runtime_error(message);
   }
-  const auto unpacking = UnpackArchive(file, BundleFolder(getBundleLocalPath(*bundle)));
-  co_await unpacking;
+  if (!refusal) {
+    const BundleFolder folder(getBundleLocalPath(*bundle));
+    const auto unpacking = TryOnDisk([file, folder] { folder.Unpack(file); });
+    refusal = co_await unpacking;
+  }
+  if (refusal) {
+    Engine::Log::Warning("A bundle is kept in memory: {}", *refusal);
+    _unstoredBundles.emplace(bundle->GetLocalPathName(), Engine::ZipArchive::FromBytes(*archive));
+  }
 }
 
 void ContentService::Trace(const std::string& line) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/bundles/crash_log.h"
+#include "engine/files/zip_archive.h"
 #include "engine/tasks/future.h"
 #include "engine/tasks/routines.h"
 #include "framework/services/service.h"
@@ -21,7 +22,8 @@ namespace Game::Core::Service {
 
 /// Keeps content bundles on the device. A missing one is fetched once the server can be reached,
 /// checked against its hash and unpacked, the last two off the main thread. A ready bundle is never
-/// checked again, and never expires.
+/// checked again, and never expires. One that the disk will not take is kept in memory for the
+/// rest of the run, so a full disk does not stop the game.
 class ContentService : public IInitializableService {
  public:
   using ContentBundle = Data::Content::ContentBundle;
@@ -36,12 +38,12 @@ class ContentService : public IInitializableService {
   /// Every step of a download leaves a line there, so that failures in the field can be traced.
   void SetCrashLog(ICrashLog& crashLog) { _crashLog = &crashLog; }
 
-  static bool IsBundleReady(const ContentBundle& bundle);
+  bool IsBundleReady(const ContentBundle& bundle) const;
 
   /// The bytes of a file of a ready bundle. For a missing file it calls `error` and then throws,
   /// with an empty message.
-  static std::string ReadFile(const Data::Content::ContentFile& file,
-                              const Engine::Handler<>& error = {});
+  std::string ReadFile(const Data::Content::ContentFile& file,
+                       const Engine::Handler<>& error = {}) const;
 
   /// Settles when the bundle is ready, or when its tries have run out. Requests for one folder
   /// share one download, which goes on whether or not anyone still waits for it.
@@ -56,6 +58,8 @@ class ContentService : public IInitializableService {
   Engine::Handle<ICrashLog> _crashLog;
   /// The downloads under way, by the name of the folder that they fill.
   std::map<std::string, Engine::Future<>> _downloadingBundleList;
+  /// The bundles that could not be unpacked, by the same names.
+  std::map<std::string, Engine::ZipArchive> _unstoredBundles;
   Engine::Routines _routines{"ContentService"};
 };
 

@@ -26,6 +26,12 @@ std::string BuildBase() {
   return Engine::FileUrl(Engine::AppInfo::Current().assetsPath / "Config") + '/';
 }
 
+bool HasRootObject(const pugi::xml_document& config, const std::string& id) {
+  return config.document_element().find_child([&id](pugi::xml_node object) {
+    return id == object.attribute("id").value() || id == object.child_value("id");
+  });
+}
+
 bool ImportLocalization(const std::string& csv) {
   try {
     Engine::Localization::Current().Import(csv);
@@ -172,6 +178,9 @@ bool ConfigsService::Parse(const pugi::xml_document& config) {
   Serial::Xml::XMLDeserializer reader;
   manifest.Attach(reader);
   try {
+    if (_requiredObject && !HasRootObject(config, *_requiredObject)) {
+      throw Serial::DataError(fmt::format("It has no object \"{}\"", *_requiredObject));
+    }
     manifest.Init(_classes);
     reader.Deserialize(config, manifest.Document());
     return true;

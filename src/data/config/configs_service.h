@@ -28,6 +28,9 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   explicit ConfigsService(Data::ClassList classes,
                           Util::Progress::ProgressInspector* progress = nullptr);
 
+  /// A configuration without a root object of this id counts as one that cannot be read.
+  void RequireObject(std::string id) { _requiredObject = std::move(id); }
+
   void Init() override;
 
  private:
@@ -52,6 +55,7 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   void GoWithoutLocalization(const std::string& reason);
 
   Data::ClassList _classes;
+  std::optional<std::string> _requiredObject;
   /// Only a remote source reads the saved copy.
   std::shared_ptr<pugi::xml_document> _savedConfig;
   std::optional<std::string> _savedLocalization;

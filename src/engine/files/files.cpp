@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -94,6 +95,11 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::remove(beside, ignored);
     throw;
   }
+}
+
+bool IsDiskRefusal(std::error_code code) {
+  constexpr std::array REFUSALS{ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM};
+  return std::ranges::find(REFUSALS, code.value()) != REFUSALS.end();
 }
 
 }  // namespace Engine

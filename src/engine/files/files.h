@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine {
 
@@ -16,5 +17,9 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// Writes a file so that, whatever happens meanwhile, it is wholly old or wholly new. Creates its
 /// folders.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether a write failed because the disk is full or may not be written to, and so would fail
+/// whatever was written.
+bool IsDiskRefusal(std::error_code code);
 
 }  // namespace Engine

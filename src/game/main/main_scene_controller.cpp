@@ -1,6 +1,7 @@
 #include "game/main/main_scene_controller.h"
 
 #include "content/connectivity/internet_service.h"
+#include "engine/core/log.h"
 #include "engine/device/system_language.h"
 #include "engine/display/screen.h"
 #include "engine/locale/localization.h"
@@ -22,6 +23,11 @@ void UseDeviceLanguage() {
                                                 : Engine::Localization::FALLBACK_LANGUAGE);
 }
 
+Engine::Task<> NoteFirstScreen() {
+  co_await Engine::EndOfFrame();
+  Engine::Log::Debug("The first screen is shown");
+}
+
 }  // namespace
 
 const std::type_info* MainSceneController::DefaultActiveModule() const {
@@ -37,6 +43,7 @@ void MainSceneController::AfterBoot() {
   RequireService<Service::IInternetService>().OnConnect.Subscribe(
       {&ads, &Service::IAdService::LoadBanner});
   Engine::Screen::SetTargetFrameRate(FRAMES_PER_SECOND);
+  StartRoutine(NoteFirstScreen());
 }
 
 }  // namespace Veldra::SceneManagement::Controllers

@@ -1,0 +1,176 @@
+// The real program, in a process of its own.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/codec/digest.h"
+#include "engine/files/files.h"
+#include "engine/files/zip_archive.h"
+#include "engine/random/random.h"
+#include "support/edited_assets.h"
+#include "support/loopback_server.h"
+#include "support/process.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class Executable : public testing::Test {
+ protected:
+  std::vector<std::string> With(std::vector<std::string> options) const {
+    options.insert(options.end(), {"--data-dir", _data.Path(), "--size", "180x320"});
+    return options;
+  }
+
+  TempFolder _data;
+};
+
+TEST_F(Executable, ReportsItsMilestonesInOrderAndQuitsCleanlyOnASignal) {
+  const std::string path = "/api/mobile/track/v1/track";
+  LoopbackServer server;
+  server.Serve(path, R"("ok")");
+  Engine::WriteFile(_data / "settings.json",
+                    fmt::format(R"({{"statisticsServerUrl": "{}"}})", server.Url()));
+  const auto milestones = [&] {
+    std::vector<std::string> ids;
+    for (const auto& request : server.Requests(path)) {
+      for (const auto& event : nlohmann::json::parse(request.body)) {
+        if (event.contains("track_id")) ids.push_back(event["track_id"]);
+      }
+    }
+    return ids;
+  };
+
+  Process game("veldra", With({"--settings", _data / "settings.json"}), Headless());
+  ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
+  for (int tenth = 0; tenth < Process::PATIENCE * 10 && milestones().size() < 15; ++tenth) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  game.Signal(SIGTERM);
+
+  EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
+  EXPECT_THAT(game.Output(), Not(HasSubstr(" error ")));
+  EXPECT_THAT(milestones(), testing::ElementsAre(
+                                "app_started", "app_first_frame", "preloader_services_inited",
+                                "game_app_init_start", "init_services_start", "load_configs_start",
+                                "load_configs_end", "login_cmd_start", "login_cmd_end", "app_ready",
+                                "game_app_on_init", "on_game_app_init", "app_start",
+                                "on_load_scene_start", "load_scene_end"));
+}
+
+TEST_F(Executable, SavesAndQuitsOnAnInterrupt) {
+  Process game("veldra", With({}), Headless());
+  ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
+  fs::remove(_data / "profile/profile.data");
+
+  game.Signal(SIGINT);
+
+  EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
+  EXPECT_TRUE(fs::exists(_data / "profile/profile.data"));
+}
+
+TEST_F(Executable, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
+  Engine::WriteFile(_data / "typo.json", R"({"serverURL": ""})");
+  const struct {
+    std::vector<std::string> options;
+    std::string complaint;
+  } cases[] = {{{"--colour"}, "--colour"},
+               {{"--size", "540"}, "--size"},
+               {{"--size", "0x0"}, "--size"},
+               {{"--assets", _data / "nowhere"}, "nowhere"},
+               {{"--settings", _data / "missing.json"}, "missing.json"},
+               {{"--settings", _data / "typo.json"}, "serverURL"}};
+
+  for (const auto& [options, complaint] : cases) {
+    Process game("veldra", options, Headless());
+    EXPECT_EQ(game.AwaitExit(), 1) << complaint;
+    EXPECT_THAT(game.Output(), HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+  }
+}
+
+/// Has the game save again and again as it starts, up to a count. Each action first logs the count
+/// that the one before it committed.
+constexpr const char* BUSY_SAVING = R"(<root>
+  <item id="saves"/>
+  <action_trigger id="keep_saving"><action><scheduled_trigger_action>
+    <available><condition_compare_int value1="saves.count" compare="lt" value2="{}"/></available>
+    <operation><user_operation_list><operations>
+      <element><firebase_event name="committed"><parameters><element key="saves">
+        <object_param_int_accessor object="saves" param_int="count"/>
+      </element></parameters></firebase_event></element>
+      <element><user_operation_add_int object="saves" param_int="count" value="1"/></element>
+    </operations></user_operation_list></operation>
+  </scheduled_trigger_action></action></action_trigger>
+</root>)";
+
+int SavedCount(const fs::path& profile) {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_file(profile.c_str())) << "The profile is damaged";
+  return document.select_node("//*[@key='saves.count']").node().text().as_int();
+}
+
+int LastNumberAfter(std::string_view prefix, const std::string& text) {
+  const auto place = text.rfind(prefix);
+  return place == std::string::npos ? 0 : std::atoi(text.c_str() + place + prefix.size());
+}
+
+/// Every bundle that is marked ready must hold all of its archive.
+void ExpectReadyBundlesWhole(const fs::path& data, const fs::path& assets) {
+  for (const auto& file : fs::directory_iterator(assets / "Content")) {
+    const std::string bytes = Engine::ReadFile(file);
+    const std::string hash = fmt::format("{:08x}", Engine::Crc32(bytes));
+    const auto folder = data / "content/streaming" / hash.substr(0, 2) / hash;
+    if (!fs::exists(folder / ".bundle")) continue;
+    const auto archive = Engine::ZipArchive::FromBytes(bytes);
+    for (const auto& entry : archive.Entries()) {
+      EXPECT_EQ(fs::file_size(folder / entry.name), entry.size) << folder / entry.name;
+    }
+  }
+}
+
+// VELDRA_KILLS sets how many times it is killed.
+TEST_F(Executable, LosesNothingCommittedWhenKilledWhileSavingOrUnpacking) {
+  const EditedAssets assets;
+  assets.Replace("Config/settings.xml", "<file>game.xml</file>",
+                 "<file>game.xml</file><file>saving.xml</file>");
+  const char* wanted = std::getenv("VELDRA_KILLS");
+  const int kills = wanted ? std::atoi(wanted) : 8;
+  Engine::RandomGenerator random(1);
+  int saved = 0;
+
+  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    const bool whileSaving = kill % 2 == 0;
+    if (whileSaving) fs::remove_all(_data / "content");
+    Engine::WriteFile(assets / "Config/saving.xml", fmt::format(BUSY_SAVING, saved + 40));
+    Process game("veldra", With({"--assets", assets.Path()}), Headless());
+    ASSERT_TRUE(game.AwaitOutput(whileSaving ? "committed" : "Downloaded bytes")) << game.Output();
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(random.Range(0, whileSaving ? 20'000 : 60'000)));
+    game.Signal(SIGKILL);
+    game.AwaitExit();
+
+    const int committed = std::max(saved, LastNumberAfter("saves: ", game.Output()));
+    saved = SavedCount(_data / "profile/profile.data");
+    EXPECT_GE(saved, committed);
+    EXPECT_THAT(game.Output(), Not(HasSubstr(" error ")));
+    ExpectReadyBundlesWhole(_data.Path(), assets.Path());
+  }
+  EXPECT_GT(saved, 40);
+}
+
+}  // namespace
+}  // namespace Testing

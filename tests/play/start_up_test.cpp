@@ -1,0 +1,220 @@
+// Start-up and play when the files, the disk or the servers let the game down.
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/files/files.h"
+#include "engine/web/web_request.h"
+#include "support/bad_disk.h"
+#include "support/edited_assets.h"
+#include "support/launched_game.h"
+#include "support/log_capture.h"
+#include "support/loopback_server.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::ReadFile;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+fs::path ProfileOf(const LaunchedGame& game) { return game.DataPath() / "profile/profile.data"; }
+
+TEST(StartUp, AnUnreadableProfileIsLeftAloneUntilThePlayerStartsOver) {
+  const LogCapture log;
+  LaunchedGame game;
+  Engine::WriteFile(ProfileOf(game), "<user><par");
+
+  game.Begin();
+  game.AwaitSight("start_over");
+  EXPECT_THAT(game.Texts(), Contains(HasSubstr("saved progress could not be read")));
+  game.Click("try_again");
+  EXPECT_TRUE(game.restartRequested);
+  game.Begin();
+  game.AwaitSight("start_over");
+  EXPECT_EQ(ReadFile(ProfileOf(game)), "<user><par");
+
+  game.Click("start_over");
+  EXPECT_TRUE(game.restartRequested);
+  game.LaunchIntoTutorial();
+  EXPECT_EQ(ReadFile(ProfileOf(game) += ".unreadable-1"), "<user><par");
+}
+
+TEST(StartUp, BrokenGameDataIsExplainedAndNeverOffersToStartOver) {
+  const struct {
+    const char* from;
+    const char* to;
+  } mistakes[] = {{"</game_data>", ""},
+                  {R"(id="game")", R"(id="gaem")"},
+                  {"login_action>", "logon_action>"},
+                  {"user_register_time", "no_such_parameter"}};
+
+  for (const auto& [from, to] : mistakes) {
+    SCOPED_TRACE(from);
+    const LogCapture log;
+    const EditedAssets assets;
+    assets.Replace("Config/game.xml", from, to);
+    LaunchedGame game(assets.Path());
+
+    game.Begin();
+    game.AwaitSight("try_again");
+
+    EXPECT_FALSE(game.Sees("start_over"));
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("Start-up stopped")));
+  }
+}
+
+TEST(BadDisk, TheGameStillPlaysAndTheOldProfileStaysWhole) {
+  using Trouble = std::function<std::shared_ptr<void>(const fs::path&)>;
+  const Trouble full = [](const fs::path&) { return std::make_shared<FileSizeLimit>(16); };
+  const Trouble readOnly = [](const fs::path& data) {
+    return std::make_shared<ReadOnlyFolder>(data);
+  };
+
+  for (const Trouble& trouble : {full, readOnly}) {
+    LaunchedGame game;
+    game.LaunchPastTutorial();
+    game.Relaunch();
+    fs::remove_all(game.DataPath() / "content");
+    const std::string profile = ReadFile(ProfileOf(game));
+    {
+      const LogCapture log;
+      const auto lasting = trouble(game.DataPath());
+      game.Launch();
+      game.StartLevel();
+      game.FinishLevel();
+      game.Click("complete_menu");
+      EXPECT_TRUE(game.Reads("Level 3"));
+      game.Relaunch();
+      EXPECT_THAT(log.Errors(), Contains(HasSubstr("profile.data")));
+    }
+    EXPECT_EQ(ReadFile(ProfileOf(game)), profile);
+    game.Launch();
+    EXPECT_TRUE(game.Reads("Level 2"));
+  }
+}
+
+/// The ways in which a server lets its clients down.
+enum class Fault { Refuses, Stalls, CutsOff, SendsRubbish, SendsNothingUseful };
+
+std::string NameOf(const testing::TestParamInfo<Fault>& info) {
+  constexpr std::array NAMES{"Refuses", "Stalls", "CutsOff", "SendsRubbish", "SendsNothingUseful"};
+  return NAMES.at(static_cast<std::size_t>(info.param));
+}
+
+class BadServer : public testing::TestWithParam<Fault> {
+ protected:
+  void Break(const std::string& path) {
+    Engine::SetWebStallLimit(0.3);
+    switch (GetParam()) {
+      case Fault::Refuses:
+        return _server.Stop();
+      case Fault::Stalls:
+        return _server.Stall(path);
+      case Fault::CutsOff:
+        return _server.CutOff(path, std::string(9000, '<'));
+      case Fault::SendsRubbish:
+        return _server.Serve(path, "\xff\xfe<<PK\x03\x04");
+      case Fault::SendsNothingUseful:
+        return _server.Serve(path, "<root/>");
+    }
+  }
+
+  void Mend(const std::string& path, const std::string& body) {
+    Engine::SetWebStallLimit(30);
+    _server.Serve(path, body);
+    _server.Release(path);
+    if (GetParam() == Fault::Refuses) _server.Start();
+  }
+
+  void ServeFolder(const fs::path& folder) {
+    for (const auto& file : fs::directory_iterator(folder)) {
+      _server.Serve("/" + file.path().filename().string(), ReadFile(file));
+    }
+  }
+
+  LoopbackServer _server;
+  EditedAssets _assets;
+};
+
+TEST_P(BadServer, OfConfigurationLeavesTheGameWithWhatItHasUntilItRecovers) {
+  const LogCapture log;
+  LaunchedGame game;
+  game.settings.configSource = Game::Core::Settings::ConfigSourceData::Remote;
+  game.settings.configsRemotePath = _server.Url("/");
+  _assets.Replace("Config/game.xml", R"(version="1")", R"(version="from the server")");
+  ServeFolder(_assets / "Config");
+
+  game.Begin();
+  Break("/game.xml");
+  game.AwaitSight("consent_accept");
+  EXPECT_EQ(Veldra::CurrentGameData().Version(), "1");
+
+  game.Begin();
+  Mend("/game.xml", ReadFile(_assets / "Config/game.xml"));
+  game.AwaitSight("consent_accept");
+  EXPECT_EQ(Veldra::CurrentGameData().Version(), "from the server");
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_P(BadServer, OfContentIsWaitedForOrTriedAgain) {
+  const LogCapture log;
+  _assets.Replace("Config/levels.xml", "streaming_assets_content_bundle",
+                  "downloadable_content_bundle");
+  LaunchedGame game(_assets.Path());
+  game.settings.serverUrl = _server.Url();
+  game.settings.contentRemotePath = _server.Url("/");
+  ServeFolder(_assets / "Content");
+
+  game.Begin();
+  Break("/garden.zip");
+  game.AwaitSight("consent_accept");
+  game.Click("consent_accept");
+  game.AwaitSight(GetParam() == Fault::Refuses ? "loading_back" : "load_retry");
+
+  Mend("/garden.zip", ReadFile(_assets / "Content/garden.zip"));
+  if (game.Sees("load_retry")) game.Click("load_retry");
+  game.AwaitLevel();
+  game.FinishLevel();
+}
+
+TEST_P(BadServer, OfStatisticsHoldsNothingUpAndGetsItsEventsLater) {
+  const std::string path = "/api/mobile/track/v1/track";
+  const LogCapture log;
+  LaunchedGame game;
+  game.settings.statisticsServerUrl = _server.Url();
+
+  game.Begin();
+  Break(path);
+  game.AwaitSight("consent_accept");
+  game.AwaitLevel();
+  game.Click("consent_accept");
+  game.FinishLevel();
+
+  // Any whole answer is a receipt for milestones, even a late one; without that they come again.
+  const bool lost = GetParam() == Fault::Refuses || GetParam() == Fault::CutsOff;
+  const auto before = lost ? _server.Requests(path).size() : 0;
+  Mend(path, R"("ok")");
+  EXPECT_TRUE(game.RunUntil([&] {
+    game.Run(1);
+    const auto requests = _server.Requests(path);
+    return requests.size() > before &&
+           requests.back().body.find("load_scene_end") != std::string::npos;
+  }));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadServer,
+                         testing::Values(Fault::Refuses, Fault::Stalls, Fault::CutsOff,
+                                         Fault::SendsRubbish, Fault::SendsNothingUseful),
+                         NameOf);
+
+}  // namespace
+}  // namespace Testing
