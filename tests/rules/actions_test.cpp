@@ -122,6 +122,16 @@ TEST_F(ActionsTest, MistakesInTheDataAreErrorsThatNameThem) {
   EXPECT_EQ(Profile().saves, 0);
 }
 
+TEST_F(ActionsTest, OperationsThatContainOneAnotherAreRefusedAtLoad) {
+  const std::string leadsToB = R"(<user_operation_list id="a">
+      <operations><element>b</element><element>b</element></operations>
+    </user_operation_list>)";
+
+  EXPECT_THAT(LoadError(leadsToB + R"(<conditional_user_operation id="b" operation="a"/>)"),
+              HasSubstr("contains itself"));
+  EXPECT_EQ(LoadError(leadsToB + R"(<user_void_operation id="b"/>)"), "") << "sharing is no cycle";
+}
+
 TEST_F(ActionsTest, AnOperationIsFoundInAListButNotInANestedOne) {
   using Core::Util::UserOperationUtil;
   auto& list = ReadObject<Actions::UserOperation>(

@@ -132,11 +132,16 @@ TEST_F(ConditionsTest, ConditionsThatContainOneAnotherAreRefusedAtLoad) {
   const std::string throughAnAccessor = R"(<condition_compare_int value2="1">
       <value1><conditional_int_accessor condition="a" value="1"/></value1>
     </condition_compare_int>)";
+  const std::string throughAVariant = R"(<ab_object id="a"><condition><condition_compare_object>
+      <value1><ab_object_accessor><objects><element>a</element></objects></ab_object_accessor></value1>
+    </condition_compare_object></condition></ab_object>)";
 
+  EXPECT_THAT(LoadError(throughAVariant), HasSubstr("contains itself"));
   EXPECT_THAT(LoadError(Named("a", "a")), HasSubstr("contains itself"));
   EXPECT_THAT(LoadError(Named("a", And({YES, "b"})) + Named("b", Not("a"))),
               HasSubstr("contains itself"));
   EXPECT_THAT(LoadError(Named("a", throughAnAccessor)), HasSubstr("contains itself"));
+  EXPECT_THAT(LoadError(R"(<condition_not id="a" condition="a"/>)"), HasSubstr("contains itself"));
   EXPECT_EQ(LoadError(Named("a", And({"rich", Not("rich")}))), "") << "sharing is no cycle";
   EXPECT_EQ(LoadError(Named("c", "<condition_not/>")), "condition is missing");
 }

@@ -47,6 +47,8 @@ class DefaultDocument : public ISerialize, public IDataStorage {
   /// The id to write in place of `object`; empty when it is to be written in full.
   virtual std::optional<std::string> GetObjectLink(ISerialize& object);
 
+  bool HasId(const ISerialize& object) const { return _idByObject.contains(&object); }
+
   /// The id of `object`, which is given one if it has none.
   std::string AddObject(ISerialize& object);
   void AddObjectById(const std::string& id, ISerialize* object);

@@ -4,6 +4,7 @@
 
 #include "rules/accessors/abstract_accessor.h"
 #include "rules/conditions/condition.h"
+#include "rules/conditions/cycle_check.h"
 
 namespace Game::Data {
 namespace Actions {
@@ -36,6 +37,8 @@ class RandomObject : public Generated<RandomObject> {
 
   int Weight() const { return _weight; }
   AbstractObjectAccessor& Object() const { return Required(_object, "object"); }
+
+  void ReadPost() override { RefuseCycle(*this); }
 
  private:
   int _weight = 0;
@@ -73,6 +76,8 @@ class AbObject : public Generated<AbObject> {
 
   Data::Condition::Condition& Condition() const { return Required(_condition, "condition"); }
   Actions::AbstractObjectAccessor& Object() const { return Required(_object, "object"); }
+
+  void ReadPost() override { RefuseCycle(*this); }
 
  private:
   Data::Condition::Condition* _condition = nullptr;

@@ -14,6 +14,9 @@ class UserOperation : public Generated<UserOperation> {
 
   /// A kind without an effect throws `NotImplementedError`.
   virtual void Apply(UserActionContext& context) const;
+
+  /// Refuses an operation that contains itself through links.
+  void ReadPost() override;
 };
 
 }  // namespace Game::Data::Actions
