@@ -1,15 +1,26 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "content/assets/asset.h"
 
+namespace Engine {
+class Atlas;
+class Sprite;
+}  // namespace Engine
+
+namespace Game::Core::Util::Progress {
+class ProgressInspector;
+}
+
 namespace Game::Data::Assets {
 
-/// A sprite atlas inside an asset bundle.
+/// A sprite atlas inside an asset bundle. Its name is also its tag, and it is ready while the
+/// `SpriteAtlasesService` has an atlas of that tag.
 class AtlasAsset : public Generated<AtlasAsset, Asset> {
  public:
   static constexpr std::string_view CLASS_ID = "atlas_asset";
@@ -23,7 +34,15 @@ class AtlasAsset : public Generated<AtlasAsset, Asset> {
   const std::optional<std::string>& AtlasName() const { return _atlasName; }
   void SetAtlasName(std::optional<std::string> name) { _atlasName = std::move(name); }
 
+  bool Ready() override;
+  /// Sets its bundle's flag too.
+  void SetReady(bool ready) override;
+  /// Null until it is ready and the `AtlasProvider` has loaded it.
+  std::shared_ptr<Engine::Atlas> Atlas();
+
  private:
+  void UpdateReadyValue();
+
   BundleAsset* _bundle = nullptr;
   std::optional<std::string> _atlasName;
 };
@@ -48,6 +67,7 @@ class TextSpriteAsset : public Generated<TextSpriteAsset, AtlasAsset> {
 class IconSet : public Generated<IconSet, Asset> {
  public:
   enum class Size { Small, Medium, Large, ExtraLarge };
+  using IconHandler = Engine::Handler<std::shared_ptr<Engine::Sprite>>;
 
   static constexpr std::string_view CLASS_ID = "icon_set";
   static void Describe(Fields<IconSet>& fields) {
@@ -61,9 +81,21 @@ class IconSet : public Generated<IconSet, Asset> {
   /// What follows the list of sizes; absent for a path without one.
   const std::optional<std::string>& PathPostfix() const { return _pathPostfix; }
 
+  /// It is ready when its atlas is; setting the flag is an exception.
+  bool Ready() override;
+  void SetReady(bool ready) override;
+
+  /// Calls back, once the atlas is loaded, with the n-th smallest sprite for the n-th smallest of
+  /// the set's sizes, or with null if the atlas has too few. For a size that the set does not list
+  /// it gives false instead. The inspector may be null.
+  bool GetIcon(Size size, IconHandler callback,
+               Core::Util::Progress::ProgressInspector* progressInspector);
+
   void Read(ISerialReadInput& input) override;
 
  private:
+  AtlasAsset& RequiredAtlas() const;
+  void ExtractIcon(Size size, const IconHandler& callback) const;
   void ParsePath(std::string_view path);
 
   AtlasAsset* _atlas = nullptr;
