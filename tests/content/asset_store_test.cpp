@@ -20,8 +20,8 @@ using Engine::ObjectTemplate;
 using Engine::PackedImage;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 using Testing::ReadObject;
+using testing::ThrowsMessage;
 
 /// A variant that reads its bundle from the build's "Bundles" folder.
 class FileLoader : public AssetBundleLoader {

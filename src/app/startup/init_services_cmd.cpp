@@ -3,6 +3,8 @@
 
 #include "app/classes/class_list.h"
 #include "app/startup/startup_commands.h"
+#include "content/assets/loading/asset_store.h"
+#include "content/assets/loading/sprite_atlases_service.h"
 #include "content/bundles/content_service.h"
 #include "content/connectivity/internet_service.h"
 #include "data/config/configs_service.h"
@@ -77,6 +79,8 @@ void InitServicesCmd::Execute() {
 
   Register<Service::IInternetService, Service::InternetService>(runtime);
   auto& content = Register<Service::ContentService>();
+  Register<Service::IAssetStore, Service::AssetStore>();
+  Register<Service::SpriteAtlasesService>();
 
   auto& ads = Register<Service::IAdService, NoAds>();
   auto& crashReports = Register<Service::FirebaseService>();

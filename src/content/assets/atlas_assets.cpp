@@ -17,8 +17,11 @@ using Core::Service::AtlasProvider;
 constexpr std::array<std::string_view, 4> SIZE_WORDS{"small", "medium", "large", "extra_large"};
 constexpr std::string_view LIST_END = "}/";
 
-bool SortBySize(const std::shared_ptr<Engine::Sprite>& a, const std::shared_ptr<Engine::Sprite>& b) {
-  const auto area = [](const Engine::Texture& texture) { return texture.Width() * texture.Height(); };
+bool SortBySize(const std::shared_ptr<Engine::Sprite>& a,
+                const std::shared_ptr<Engine::Sprite>& b) {
+  const auto area = [](const Engine::Texture& texture) {
+    return texture.Width() * texture.Height();
+  };
   return area(*a->GetTexture()) < area(*b->GetTexture());
 }
 

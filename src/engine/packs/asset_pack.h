@@ -39,8 +39,8 @@ class PackRequest {
   bool _done = false;
 };
 
-/// The images, atlases and templates of one zip file (see `ReadPack`), loaded and unloaded together.
-/// A look-up names the class it wants; `PackedObject` stands for any.
+/// The images, atlases and templates of one zip file (see `ReadPack`), loaded and unloaded
+/// together. A look-up names the class it wants; `PackedObject` stands for any.
 class AssetPack {
  public:
   AssetPack(std::string name, PackedObjects objects)

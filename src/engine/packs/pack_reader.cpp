@@ -1,11 +1,11 @@
 #include "engine/packs/pack_reader.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/graphics/image_codec.h"

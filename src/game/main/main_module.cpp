@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/assets/loading/asset_store.h"
 #include "engine/scene/scenes.h"
 #include "game/current_game.h"
 #include "game/main/main_scene_controller.h"
@@ -30,7 +31,8 @@ void MainModule::Activate() {
 
 void MainModule::LoadResources(bool sceneLoad) {
   ModuleBase::LoadResources(sceneLoad);
-  OnResourcesLoaded(sceneLoad);
+  RequireService<Service::IAssetStore>().LoadAssets(
+      _assets, {this, [this, sceneLoad] { OnResourcesLoaded(sceneLoad); }}, nullptr);
 }
 
 }  // namespace Veldra::Module::Main

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "content/assets/asset.h"
 #include "framework/modules/module.h"
 #include "game/scene_management/scene_controller.h"
 
@@ -23,6 +25,8 @@ class MainModule : public ::Game::Core::ModuleBase {
   void LoadResources(bool sceneLoad) override;
 
   Engine::Handle<SceneManagement::SceneController> _sceneController;
+  /// What must be loaded before the scene is.
+  std::vector<::Game::Data::Assets::Asset*> _assets;
 };
 
 }  // namespace Veldra::Module::Main

@@ -85,7 +85,7 @@ class AssetsQueueLoader : public IAssetLoader {
   void Complete();
 
   bool _randomLoading;
-  std::vector<std::shared_ptr<IAssetLoader>> _loaders;  ///< Those that have not finished.
+  std::vector<std::shared_ptr<IAssetLoader>> _loaders;   ///< Those that have not finished.
   std::vector<std::shared_ptr<IAssetLoader>> _followed;  ///< Those short of full progress.
   float _complete = 0;  ///< The weight of the loaders that have reached full progress.
   float _weight = 0;
