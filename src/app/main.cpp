@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "app/launch.h"
 #include "app/options.h"
@@ -9,6 +10,8 @@
 #include "engine/core/global.h"
 #include "engine/display/run_loop.h"
 #include "engine/display/window.h"
+#include "engine/sdk/desktop_notifier.h"
+#include "engine/sdk/installed_sdk.h"
 
 namespace {
 
@@ -22,6 +25,8 @@ bool Play(const Veldra::Options& options) {
       {.persistentDataPath = options.dataDir, .assetsPath = options.assets});
   Engine::Global<Engine::Window>().Open(
       {.title = Engine::AppInfo::Current().productName, .size = options.size});
+  Engine::InstallSdk<Engine::INotificationSdk>(
+      std::make_unique<Engine::LocalNotificationSdk>(std::make_unique<Engine::DesktopNotifier>()));
   Veldra::Launch(settings, [&] {
     again = true;
     application.RequestQuit();

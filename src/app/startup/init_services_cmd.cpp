@@ -21,29 +21,13 @@
 #include "rules/actions/action_call_service.h"
 #include "rules/triggers/scheduled_condition_service.h"
 #include "rules/triggers/trigger_service.h"
-#include "services/ads/ad_service_interface.h"
+#include "services/ads/max_mediation_service.h"
 #include "services/analytics/analytics_factory.h"
+#include "services/notifications/notification_service.h"
 #include "services/sdk/sdk_wrappers.h"
 
 namespace Game::Core::App {
 namespace {
-
-class NoAds : public Game::Core::Service::IAdService {
- public:
-  void Init() override { OnCompletedEvent(*this); }
-
-  bool IsBannerActive() const override { return false; }
-  Engine::Vec2 BannerScreenSize() const override { return {}; }
-  bool AdPause() const override { return false; }
-  void InitBanner(int /*width*/, int /*height*/) override {}
-  void LoadBanner() override {}
-  void BannerSetActive(bool /*isActive*/) override {}
-  void LoadInterstitial() override {}
-  bool IsInterstitialReady() const override { return false; }
-  void ShowInterstitial(const std::string& /*placementName*/) override {}
-  bool IsRewardedVideoAvailable() const override { return false; }
-  void ShowRewardedVideo(const std::string& /*placementName*/) override {}
-};
 
 template <class Key, class Implementation = Key, class... Args>
 Implementation& Register(Args&&... args) {
@@ -82,13 +66,15 @@ void InitServicesCmd::Execute() {
   Register<Service::IAssetStore, Service::AssetStore>();
   Register<Service::SpriteAtlasesService>();
 
-  auto& ads = Register<Service::IAdService, NoAds>();
+  auto& ads = Register<Service::IAdService, Service::MaxMediationService>();
+  ads.Connect(_model);
   auto& crashReports = Register<Service::FirebaseService>();
   crashReports.Connect(_model);
   content.SetCrashLog(crashReports);
-  ServiceLocator::Instance().RegisterService<Analytics::IAnalyticsService>(
+  auto& analytics = ServiceLocator::Instance().RegisterService<Analytics::IAnalyticsService>(
       Analytics::AnalyticsFactory::CreateAnalyticsService(runtime, ads));
   Register<Service::FacebookService::FacebookService>().Connect(_model);
+  Register<Service::INotificationService, Service::NotificationService>(runtime, analytics, _model);
   Register<Service::Random::IRandomService, Service::Random::RandomService>();
 
   Complete();

@@ -19,6 +19,7 @@
 #include "rules/user/user.h"
 #include "services/ads/ad_service_interface.h"
 #include "services/analytics/analytics_service.h"
+#include "services/notifications/notification_service.h"
 #include "services/sdk/sdk_wrappers.h"
 
 namespace Game::Core::App {
@@ -98,6 +99,7 @@ void StartAppCommand::Run() {
   _model.User().Initialize();
   Registered<Core::Service::ITriggerService>().Initialize();
   // The game does not wait for notifications.
+  _notifications.Add(Registered<Core::Service::INotificationService>());
   _notifications.Init();
   Complete();
 }
