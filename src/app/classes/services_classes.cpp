@@ -2,6 +2,8 @@
 #include "services/ads/ad_data.h"
 #include "services/analytics/event_operations.h"
 #include "services/notifications/notifications.h"
+#include "services/session/session_envelopes.h"
+#include "services/session/session_records.h"
 
 namespace Game::Data {
 
@@ -34,10 +36,25 @@ void AddClasses(ClassList& classes) {
 }  // namespace
 }  // namespace Notifications
 
+namespace Protocol {
+namespace {
+void AddClasses(ClassList& classes) {
+  namespace Session = Core::Service::Session;
+  classes.AddImplementation<Session::ISessionReply, Session::SessionCommandResponse>("$reply");
+  classes.Add<Request, AuthRequest, UserRequest, StaticObjectRequest>();
+  classes.Add<RequestGameLogin, RequestGameUpdate>();
+  classes.Add<Response, AuthResponse, UserResponse, StaticObjectResponse>();
+  classes.Add<ResponseGameLogin, ResponseGameUpdate>();
+  classes.Add<SessionException, SessionIncorrectException>();
+}
+}  // namespace
+}  // namespace Protocol
+
 void AddServicesClasses(ClassList& classes) {
   Ads::AddClasses(classes);
   Analytics::AddClasses(classes);
   Notifications::AddClasses(classes);
+  Protocol::AddClasses(classes);
 }
 
 }  // namespace Game::Data

@@ -244,9 +244,10 @@ TEST_F(Ads, AVideoWatchedToItsEndGivesTheRewardThatTheDataNamed) {
                                    "availability"));
   EXPECT_FALSE(_ads.AdPause());
   EXPECT_EQ(Count("hints"), 3);
-  const auto& context = *Testing::Find<Data::Ads::AdService>("ads")
-                             .GetPropertyValue<Data::Actions::UserAction*>("rewarded_video_ad_rewarded")
-                             ->CurrentContext();
+  const auto& context =
+      *Testing::Find<Data::Ads::AdService>("ads")
+           .GetPropertyValue<Data::Actions::UserAction*>("rewarded_video_ad_rewarded")
+           ->CurrentContext();
   EXPECT_EQ(context.GetPropertyValue<std::string>("placement"), "shop");
   EXPECT_EQ(context.GetPropertyValue<std::string>("reward_item"), "hints");
 }

@@ -83,8 +83,7 @@ TEST_F(Schedules, AnExcludedTimeIsPutOffUntilJustAfterItsPeriodOrMuted) {
 }
 
 TEST_F(Schedules, ARepeatThatStartsLaterSkipsOneDayOnly) {
-  const std::string inAWeek =
-      fmt::format(R"(repeat_start_date_time="{}" )", Now() + 7 * 24 * HOUR);
+  const std::string inAWeek = fmt::format(R"(repeat_start_date_time="{}" )", Now() + 7 * 24 * HOUR);
 
   EXPECT_THAT(Of(Absolute({18 * HOUR, 9 * HOUR}, "", inAWeek + R"(repeat="true")")),
               ElementsAre("16 18:00:00 daily", "16 09:00:00 daily"));

@@ -1,0 +1,73 @@
+#include "services/session/request_helpers.h"
+
+#include <stdexcept>
+
+namespace Game::Core::Service::Session {
+
+using Serial::NotImplementedError;
+using Serial::Required;
+
+void HttpRequestHelper::Init(std::string host, ResponseCallback onResponseCallback,
+                             ErrorCallback onErrorCallback) {
+  _host = std::move(host);
+  _onResponseCallback = std::move(onResponseCallback);
+  _onErrorCallback = std::move(onErrorCallback);
+}
+
+void HttpRequestHelper::Send(std::shared_ptr<ISessionCommand> command, Method method) {
+  if (_waiting) throw std::logic_error("The previous command has not been answered.");
+  _currData = std::move(command);
+  std::string text = Required(_serializer, "The session's serializer").Serialize(_currData.get());
+  if (text.empty()) throw std::runtime_error("Sending data is null!");
+  if (method != Method::Post) return;
+
+  const auto onDone = [this](const Engine::WebReply& reply) {
+    reply.Succeeded() ? OnComplete(reply.body) : OnFail(std::runtime_error(reply.error));
+  };
+  _currRequest = Engine::Send(
+      {.url = _host, .body = std::move(text), .headers = {{"Content-Type", "application/json"}}},
+      {this, onDone});
+  _waiting = true;
+}
+
+bool HttpRequestHelper::Retry(std::shared_ptr<ISessionCommand> command) {
+  if (!command) command = _currData;
+  if (!command) return false;
+  // Were the first attempt to be answered after all, there would be two replies to one command.
+  _currRequest.Cancel();
+  _waiting = false;
+  Send(std::move(command), Method::Post);
+  return true;
+}
+
+void HttpRequestHelper::OnComplete(const std::string& text) {
+  _waiting = false;
+  ISessionReply* reply = nullptr;
+  try {
+    const Serial::Value read = Required(_deserializer, "The session's deserializer")
+                                   .Deserialize(text, Serial::TypeOf<ISessionReply>());
+    reply = &Required(Serial::FromValue<ISessionReply*>(read), "The reply");
+  } catch (const std::exception& error) {
+    OnFail(error);
+    return;
+  }
+  _onResponseCallback(*reply);
+}
+
+void LocalRequestHelper::Init(std::string /*host*/, ResponseCallback onResponseCallback,
+                              ErrorCallback onErrorCallback) {
+  _onResponseCallback = std::move(onResponseCallback);
+  _onErrorCallback = std::move(onErrorCallback);
+}
+
+void LocalRequestHelper::Send(std::shared_ptr<ISessionCommand> /*command*/, Method /*method*/) {
+  throw NotImplementedError();
+}
+
+void LocalRequestHelper::Close() { throw NotImplementedError(); }
+
+bool LocalRequestHelper::Retry(std::shared_ptr<ISessionCommand> /*command*/) {
+  throw NotImplementedError();
+}
+
+}  // namespace Game::Core::Service::Session
