@@ -34,7 +34,8 @@ class AdsTest : public testing::Test {
 
 TEST_F(AdsTest, TheBannerCoversNothingInALevelAndIsGoneInTheMenu) {
   const auto expectAboveBanner = [](std::string_view name) {
-    EXPECT_GE(EdgeOf(name, Engine::Anchor::BOTTOM), EdgeOf("BannerAd", Engine::Anchor::TOP)) << name;
+    EXPECT_GE(EdgeOf(name, Engine::Anchor::BOTTOM), EdgeOf("BannerAd", Engine::Anchor::TOP))
+        << name;
   };
   for (const Engine::Vec2Int screen : {Engine::Vec2Int{540, 960}, {720, 1600}, {768, 1024}}) {
     SCOPED_TRACE(screen.x);

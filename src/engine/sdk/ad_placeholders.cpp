@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls.h"
@@ -50,6 +51,15 @@ class Playback : public Component {
   float _played = 0;
 };
 
+/// Presses its object's button on the back key. It acts late in the frame, so that the ad still
+/// covers whatever else listens to that key.
+class BackKey : public Component {
+ private:
+  void OnLateUpdate() override {
+    if (Input::WentDown(Key::Escape)) Object().Require<Button>().Clicked();
+  }
+};
+
 void AddFrame(SceneObject& object, float radius, Handler<> clicked) {
   object.Add<Image>(SURFACE).SetRadius(radius);
   object.Add<Image>(OUTLINE).SetRadius(radius).SetBorder(3);
@@ -81,6 +91,7 @@ SceneObject& ShowFullScreen(std::string format, const std::string& placement,
     closed();
   });
   close.Add<Text>("Close", 34);
+  close.Add<BackKey>();
   return screen;
 }
 
