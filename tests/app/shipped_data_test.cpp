@@ -1,20 +1,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/levels/level_contexts.h"
 #include "content/levels/levels.h"
 #include "content/levels/picture.h"
 #include "content/prompts/modal.h"
+#include "engine/device/time_zone.h"
 #include "engine/locale/localization.h"
+#include "engine/sdk/ad_placeholders.h"
+#include "engine/sdk/installed_sdk.h"
+#include "engine/sdk/notification_sdk.h"
 #include "game/menus/start_menu.h"
 #include "rules/game/consent.h"
 #include "rules/game/game_actions.h"
 #include "rules/game/settings.h"
+#include "rules/items/items.h"
 #include "support/game_data.h"
 #include "support/launched_game.h"
 
@@ -27,13 +34,50 @@ using testing::IsEmpty;
 
 constexpr double HOUR = 3600;
 
+/// Keeps the notifications that would be shown.
+class ScheduledNotifications : public Engine::INotificationSdk {
+ public:
+  std::vector<Engine::LocalNotification> pending;
+
+  void Initialize() override {}
+  bool AreEnabled() const override { return true; }
+  bool AreAllowed() const override { return true; }
+  void Schedule(Engine::LocalNotification notification) override {
+    pending.push_back(std::move(notification));
+  }
+  void CancelAll() override { pending.clear(); }
+};
+
 /// The real application on the data it ships with, driven by that data's actions alone.
 class ShippedData : public testing::Test {
  protected:
   void LaunchAsNewPlayer() {
     _game.Begin();
+    _notifications =
+        &Engine::InstallSdk<Engine::INotificationSdk>(std::make_unique<ScheduledNotifications>());
     _game.AwaitSight("consent_accept");
     CurrentGameData().Gdrp()->Accept()->Invoke(CurrentUser());
+  }
+
+  void LaunchWithAds() {
+    _game.settings.adUnits.INTERSTITIAL_AD_UNIT_ID.Android = "interstitial";
+    _game.settings.adUnits.REWARDED_AD_UNIT_ID.Android = "video";
+    LaunchAsNewPlayer();
+    _game.Run(1);
+  }
+
+  /// Closes the ad on the screen after so many seconds, and tells whether there was one.
+  bool WatchAd(double seconds) {
+    _game.Run(seconds);
+    if (!Testing::Player::Sees("CloseAd")) return false;
+    _game.Click("CloseAd");
+    return true;
+  }
+
+  /// The hints and the extra times granted so far.
+  static std::pair<int, int> Granted() {
+    return {CurrentGameData().HintBooster()->Count().GetValue(CurrentUser()),
+            CurrentGameData().TimeBooster()->Count().GetValue(CurrentUser())};
   }
 
   static Levels& Pack(const std::string& id) { return Testing::Find<Levels>(id); }
@@ -67,6 +111,7 @@ class ShippedData : public testing::Test {
   }
 
   Testing::LaunchedGame _game;
+  ScheduledNotifications* _notifications = nullptr;
 };
 
 TEST_F(ShippedData, DefaultsAreSetOnceAndThePlayersChoicesOutliveARelaunch) {
@@ -184,6 +229,74 @@ TEST_F(ShippedData, ARatingIsAskedForOnlyInABuildThatSaysSoAndUntilItIsAnswered)
   EXPECT_TRUE(asks());
   CurrentGameData().LikeGame()->Discard()->Invoke(CurrentUser());
   EXPECT_FALSE(asks());
+}
+
+TEST_F(ShippedData, WithoutAdsHintsAndExtraTimeAreFree) {
+  LaunchAsNewPlayer();
+  _game.AwaitLevel();
+
+  CurrentGameData().ShowHint()->Invoke(CurrentUser());
+  EXPECT_EQ(Granted(), std::pair(1, 0));
+  CurrentGameData().AddTime()->Invoke(CurrentUser());
+  EXPECT_EQ(Granted(), std::pair(1, 1));
+}
+
+TEST_F(ShippedData, AVideoEarnsWhatItWasShownForOnlyIfItIsWatchedToTheEnd) {
+  constexpr double WHOLE_VIDEO = Engine::AdPlaceholder::VIDEO_SECONDS + 1;
+  LaunchWithAds();
+
+  CurrentGameData().ShowHint()->Invoke(CurrentUser());
+  ASSERT_TRUE(WatchAd(1));
+  EXPECT_EQ(Granted(), std::pair(0, 0));
+
+  CurrentGameData().AddTime()->Invoke(CurrentUser());
+  ASSERT_TRUE(WatchAd(WHOLE_VIDEO));
+  EXPECT_EQ(Granted(), std::pair(0, 1));
+
+  CurrentGameData().ShowHint()->Invoke(CurrentUser());
+  ASSERT_TRUE(WatchAd(WHOLE_VIDEO));
+  EXPECT_EQ(Granted(), std::pair(1, 1));
+}
+
+TEST_F(ShippedData, AnInterstitialFollowsEveryThirdLevelUnlessTheLastWasTooRecent) {
+  LaunchWithAds();
+  std::vector<int> followedByAnAd;
+  for (int level = 1; level <= 10; ++level) {
+    _game.Clock().Advance(level <= 6 ? 50 : 100);
+    Finish(1);
+    if (WatchAd(1)) followedByAnAd.push_back(level);
+  }
+  EXPECT_THAT(followedByAnAd, ElementsAre(3, 7, 10));
+}
+
+TEST_F(ShippedData, OneReminderComesOnceTheNextPackIsDueAndNeverAtNight) {
+  using namespace std::chrono;
+  const auto leaveAt = [this](local_seconds time) {
+    _game.App().SetPaused(false);
+    _game.Clock().SetUtc(Engine::FromLocalTime(time));
+    _game.App().SetPaused(true);
+    std::vector<local_seconds> times;
+    for (const auto& reminder : _notifications->pending) {
+      EXPECT_FALSE(reminder.title.empty() || reminder.body.empty());
+      times.push_back(Engine::ToLocalTime(reminder.fireTime));
+    }
+    return times;
+  };
+  const local_days day(2026y / June / 20);
+
+  LaunchAsNewPlayer();
+  Finish(2);
+  EXPECT_THAT(leaveAt(day + 12h), IsEmpty());
+
+  Finish(1);
+  VisitMenu();
+  EXPECT_THAT(leaveAt(day + 15h), ElementsAre(day + days(1) + 15h));
+  EXPECT_THAT(leaveAt(day + 22h), ElementsAre(day + days(2) + 9h + 1s));
+  EXPECT_THAT(leaveAt(day + days(1) + 3h), ElementsAre(day + days(2) + 9h + 1s));
+
+  StayPaused(24 * HOUR);
+  VisitMenu();
+  EXPECT_THAT(leaveAt(day + days(3)), IsEmpty());
 }
 
 }  // namespace
