@@ -77,6 +77,17 @@ TEST_F(LevelsTest, TheCurrentPictureFollowsThePlayer) {
   EXPECT_EQ(accessor.GetValue<Picture>(user), &Find<Picture>("picture3"));
 }
 
+TEST_F(LevelsTest, ALevelWhosePictureIsItsOwnPacksCurrentOneIsAnError) {
+  LoadGameData(R"(<level id="mirror"><picture><random_object_accessor><objects><element>
+      <random_object weight="1"><object><current_picture_accessor levels="loop"/></object>
+      </random_object></element></objects></random_object_accessor></picture></level>
+    <level_list id="mirrors"><items><element>mirror</element></items></level_list>
+    <levels id="loop"><list><ab_object_accessor><objects>
+      <element><ab_object object="mirrors"/></element></objects></ab_object_accessor></list></levels>)");
+
+  EXPECT_THROW(Find<Level>("mirror").ChoosePicture(user), DataError);
+}
+
 TEST_F(LevelsTest, AListHasLockedPacksUntilAllAreOpened) {
   LoadGameData(R"(<levels_pack id="none"/>
     <levels_pack id="two">

@@ -37,6 +37,7 @@ class CurrentPictureAccessor
 
  private:
   Actions::AbstractObjectAccessor* _levels = nullptr;
+  mutable bool _choosing = false;
 };
 
 }  // namespace Game::Data::Pictures
