@@ -53,9 +53,7 @@ decltype(auto) WithRule(LayerMergeType fn, Use use) {
 }
 
 template <typename Rule>
-void BlendOverlap(BitmapW& bottom, const BitmapW& top, Rule rule) {
-  Engine::Bitmap& under = bottom.Texture().Edit();
-  const Engine::Bitmap& over = top.Texture().Pixels();
+void BlendOverlap(Engine::Bitmap& under, const Engine::Bitmap& over, Rule rule) {
   const std::size_t count = CHANNELS * std::min(under.Width(), over.Width());
   for (int up = 1; up <= std::min(under.Height(), over.Height()); ++up) {
     const std::span<std::uint8_t> b = ChannelsOf(under, under.Height() - up);
@@ -64,10 +62,19 @@ void BlendOverlap(BitmapW& bottom, const BitmapW& top, Rule rule) {
   }
 }
 
+// Compiled a second time for processors with vectors twice as wide, and chosen at start-up.
+// Flattening takes the loops into each copy; clang cannot combine the two.
+#if defined(__x86_64__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default"), gnu::flatten]]
+#endif
+void Blend(Engine::Bitmap& under, const Engine::Bitmap& over, LayerMergeType fn) noexcept {
+  WithRule(fn, [&](auto rule) { BlendOverlap(under, over, rule); });
+}
+
 }  // namespace
 
 BitmapW& apply(BitmapW& bottom, const BitmapW& top, LayerMergeType fn) {
-  WithRule(fn, [&](auto rule) { BlendOverlap(bottom, top, rule); });
+  Blend(bottom.Texture().Edit(), top.Texture().Pixels(), fn);
   bottom.Commit();
   return bottom;
 }
@@ -87,7 +94,7 @@ BitmapW& merge(LayerMergeType type, BitmapW& bottom, Color top) { return apply(b
 
 BitmapW& opacity(int value, BitmapW& bottom, const BitmapW& top) {
   if (value >= 0 && value <= 100) {
-    BlendOverlap(bottom, top, [value](int b, int t) {
+    BlendOverlap(bottom.Texture().Edit(), top.Texture().Pixels(), [value](int b, int t) {
       return static_cast<std::uint16_t>(((100 - value) * b) + (value * t)) / 100;
     });
   }
