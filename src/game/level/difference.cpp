@@ -23,15 +23,16 @@ void DifferenceView::SetScale(float scale) {
 
 void DifferenceView::MarkAsFound() {
   foundMark->SetActive(true);
-  Object().Require<Engine::AnimationController>().SetTrigger(START);
-}
-
-void DifferenceView::AnimateFinal() {
-  Object().Require<Engine::AnimationController>().SetTrigger(FINAL);
+  Celebrate(START);
 }
 
 void DifferenceView::OnCreated() {
   Object().Require<Engine::Button>().Clicked.Add(this, &DifferenceView::FoundHandler);
+}
+
+void DifferenceView::Celebrate(const char* trigger) {
+  Object().Require<Engine::AnimationController>().SetTrigger(trigger);
+  sparks->Play();
 }
 
 void DifferenceView::AdjustHitboxSize() {

@@ -3,6 +3,7 @@
 #include "content/levels/picture_data.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/core/event.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/image.h"
 
@@ -19,6 +20,8 @@ class DifferenceView : public Engine::Component {
   /// Shows the patch.
   Engine::Handle<Engine::Image> image;
   Engine::Handle<Engine::SceneObject> foundMark;
+  /// Play with either trigger.
+  Engine::Handle<Engine::ParticleEffect> sparks;
   Engine::Handle<Engine::Image> hitbox;
   Engine::Vec2 hitboxMinSize{75, 75};
 
@@ -30,10 +33,11 @@ class DifferenceView : public Engine::Component {
   /// `scale` is the size of one of the patch's pixels in the parent's units.
   void SetScale(float scale);
   void MarkAsFound();
-  void AnimateFinal();
+  void AnimateFinal() { Celebrate(FINAL); }
 
  private:
   void OnCreated() override;
+  void Celebrate(const char* trigger);
   void AdjustHitboxSize();
   void FoundHandler();
 

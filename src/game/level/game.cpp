@@ -123,6 +123,8 @@ Core::IPromise<> Game::Start() {
 }
 
 Core::IPromise<> Game::Reset() {
+  // First, as the new fade wakes whatever was waiting for the old one.
+  EnterAfresh(Stage::Loading);
   SoundManager::Stop();
   SoundManager::PlayFade(Sounds::GAME_AMBIENT);
   _hintsCount = 0;
@@ -133,7 +135,6 @@ Core::IPromise<> Game::Reset() {
     return SetLevel(pack.CurrentLevel(CurrentUser())).Done({this, &Game::BeginPlay});
   } catch (const std::exception& error) {
     Engine::Log::Error("Cannot start the level: {}", error.what());
-    EnterAfresh(Stage::Loading);
     ShowLoadFailure();
     return Core::Deferred<>().Reject(std::current_exception());
   }

@@ -7,7 +7,8 @@ namespace Veldra::Scenes {
 void AddConsentPopup(SceneObject& canvas) {
   auto& popup = canvas.AddChild("Consent");
   auto& window = popup.Add<UI::ModalWindow>();
-  auto& card = MakePopup(window, "consent.title");
+  // The first picture arrives while it is up.
+  auto& card = MakePopup(window, "consent.title", Veil::Dims);
   AddParagraph(card, "consent.text");
   const auto [privacyPolicy, termsOfUse] = AddPolicyLinks(card);
   window.acceptButton = &AddPill(card, "consent_accept", "consent.accept", Theme::GO);

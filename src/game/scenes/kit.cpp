@@ -152,12 +152,14 @@ SceneObject& AddCard(SceneObject& parent) {
   return card;
 }
 
-SceneObject& MakePopup(BaseUIObject& panel, std::string titleTerm) {
+SceneObject& MakePopup(BaseUIObject& panel, std::string titleTerm, Veil veil) {
   MakeHiddenLayer(panel);
   auto& object = panel.Object();
-  auto& blur = object.Add<UI::UiBlur>();
-  blur.baseUiObject = &panel;
-  blur.blurImage = &object.AddChild("Blur").Add<Image>();
+  if (veil == Veil::Blurs) {
+    auto& blur = object.Add<UI::UiBlur>();
+    blur.baseUiObject = &panel;
+    blur.blurImage = &object.AddChild("Blur").Add<Image>();
+  }
   object.AddChild("Scrim").Add<Image>(Theme::SCRIM).CatchTouches();
 
   auto& card = AddCard(object);

@@ -71,8 +71,10 @@ SceneObject& MakeScreen(BaseUIObject& panel);
 
 /// An empty card in the middle of `parent`, which grows downwards with what is added to it.
 SceneObject& AddCard(SceneObject& parent);
-/// Makes `panel` a popup that is hidden at first and blurs what lies behind it. Gives its card.
-SceneObject& MakePopup(BaseUIObject& panel, std::string titleTerm);
+/// What a popup does to the screen behind it. A blur is a snapshot, so it suits a screen at rest.
+enum class Veil { Blurs, Dims };
+/// Makes `panel` a popup that is hidden at first. Gives its card.
+SceneObject& MakePopup(BaseUIObject& panel, std::string titleTerm, Veil veil = Veil::Blurs);
 
 // These add to a card.
 

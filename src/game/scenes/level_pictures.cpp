@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/animation/tracks.h"
+#include "engine/graphics/resources.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
@@ -33,6 +34,16 @@ AnimationClip Salute(SceneObject& object) {
   return {{Tracks::Scale(object, {{0, 1}, {0.14F, 1.4F}, {0.42F, 1}})}};
 }
 
+/// Adds a ring that spreads and fades, as on water.
+AnimationClip WithWave(AnimationClip clip, Image& wave) {
+  constexpr float SECONDS = 0.5F;
+  clip.tracks.push_back(Tracks::Scale(
+      wave.Object(), {{0, 0.6F}, {SECONDS, 2.4F, Engine::ScaleFunction::QuadraticEaseOut}}));
+  clip.tracks.push_back(
+      Tracks::Tint(wave, Theme::PAPER.WithAlpha(0), Theme::PAPER, {{0, 1}, {SECONDS, 0}}));
+  return clip;
+}
+
 /// A coloured ring with a pale rim, so that it shows on any picture.
 SceneObject& AddRing(SceneObject& parent, float diameter, Color color) {
   auto& ring = parent.AddChild("Ring").Place(Anchor::CENTER, {diameter, diameter});
@@ -60,9 +71,11 @@ void BuildDifference(SceneObject& object) {
   auto& mark = AddRing(object, 84, Theme::MINT);
   AddBadge(mark, "check", 28, Theme::MINT).SetAnchoredPosition({28, -28});
   view.foundMark = &mark;
+  auto& wave = Disc(object.AddChild("Wave").Place(Anchor::CENTER, {84, 84}), Engine::TRANSPARENT).SetBorder(4);
+  view.sparks = &object.AddChild("Sparks").Add<ParticleEffect>(Stars(110));
   object.Add<AnimationController>()
-      .AddTrigger(DifferenceView::START, PopIn(mark))
-      .AddTrigger(DifferenceView::FINAL, Salute(mark));
+      .AddTrigger(DifferenceView::START, WithWave(PopIn(mark), wave))
+      .AddTrigger(DifferenceView::FINAL, WithWave(Salute(mark), wave));
 }
 
 void BuildProgressSlot(SceneObject& slot) {
@@ -106,6 +119,22 @@ void BuildMiss(SceneObject& object) {
         Tracks::Alpha(cross, {{0.55F, 1}, {SECONDS, 0}})}});
 }
 
+/// The picture's edge flashes at a miss, and glows when the last difference is found.
+void AddRim(SceneObject& frame, GameView& view) {
+  auto& rim = frame.AddChild("Rim").Add<Image>(Engine::TRANSPARENT);
+  rim.SetRadius(Theme::PICTURE_RADIUS).SetBorder(8);
+  const auto glow = [&rim](Color color, float hold) {
+    return AnimationClip{{Tracks::Tint(rim, color.WithAlpha(0), color,
+                                       {{0, 0.4F}, {0.06F, 1}, {hold, 1}, {hold + 0.4F, 0}})}};
+  };
+  auto& animator = rim.Object()
+                       .Add<AnimationController>()
+                       .AddTrigger("Miss", glow(Theme::CORAL, 0.2F))
+                       .AddTrigger("Win", glow(Theme::MINT, 2.4F));
+  view.OnFail.Add(&animator, [&animator] { animator.SetTrigger("Miss"); });
+  view.OnFoundAll.Add(&animator, [&animator] { animator.SetTrigger("Win"); });
+}
+
 PictureView& AddPicture(SceneObject& board, std::string name, Vec2 anchor) {
   auto& frame = board.AddChild(std::move(name)).Place(anchor, PICTURE);
   frame.Add<Engine::Clip>(Theme::PICTURE_RADIUS);
@@ -139,11 +168,22 @@ SceneObject& AddHintMarker(SceneObject& parent) {
 
 }  // namespace
 
+ParticleSettings Stars(float radius) {
+  auto stars = ParticleSettings::Burst({Theme::SUN, Theme::SUN, Theme::PAPER}, radius);
+  stars.sprite = Engine::LoadSprite("ui/icons/star");
+  stars.width = {radius * 0.14F, radius * 0.26F};
+  stars.lifetime = {0.5F, 0.85F};
+  stars.spin = {-200, 200};
+  return stars;
+}
+
 void AddPictures(SceneObject& room, GameView& view) {
   auto& board = room.AddChild("Board").Place(Anchor::CENTER, {PICTURE.x, 2 * PICTURE.y + GAP});
   board.Add<UI::ScaleToFit>();
   view.topView = &AddPicture(board, "TopPicture", Anchor::TOP);
   view.bottomView = &AddPicture(board, "BottomPicture", Anchor::BOTTOM);
+  AddRim(view.topView->Object(), view);
+  AddRim(view.bottomView->Object(), view);
   view.differencePrefab = BuildDifference;
   view.foundEffectPrefab = BuildComet;
   view.failEffect = BuildMiss;

@@ -17,6 +17,7 @@ using Engine::Vec2;
 using Theme::MARGIN;
 
 constexpr float HINT_SIZE = 108;
+constexpr Vec2 CLOCK{164, 68};
 
 /// Where things go. A phone stacks them; a tablet keeps its controls beside the pictures, which
 /// can then be taller.
@@ -43,7 +44,7 @@ void BuildPenalty(SceneObject& object) {
 }
 
 UI::HUD::GameTimer& AddClock(SceneObject& bar) {
-  auto& pill = bar.AddChild("Clock").Place(Anchor::RIGHT, {164, 68});
+  auto& pill = bar.AddChild("Clock").Place(Anchor::RIGHT, CLOCK);
   auto& glass = Disc(pill, Theme::GLASS);
   auto& digits = pill.AddChild("Time");
   digits.Add<Text>("", Theme::BUTTON_TEXT, Theme::PAPER).DisableWrapping();
@@ -105,8 +106,9 @@ void AddLevelScreen(SceneObject& canvas, Form form) {
   // The tutorial dims all that comes before it, but not the hint button.
   auto& lessons = content.AddChild("Tutorial");
   auto& hintButton = AddHintButton(content, game, layout);
-  auto& captionArea =
-      content.AddChild("Captions").Dock(Anchor::TOP, 60, {.top = layout.progressTop - 2});
+  // Its captions cover the pause button, which does nothing meanwhile, and leave the clock free.
+  auto& captionArea = content.AddChild("Captions").Dock(
+      Anchor::TOP, Theme::TOUCH_SIZE, {.left = MARGIN, .top = MARGIN, .right = CLOCK.x + 2 * MARGIN});
   game.tutorial = &AddTutorial(lessons, captionArea, hintButton);
 
   AddLevelPopups(screen, game);

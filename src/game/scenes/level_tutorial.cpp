@@ -49,9 +49,11 @@ void BuildHalo(SceneObject& halo) {
 
 template <class Step>
 Step& AddStep(SceneObject& lessons, SceneObject& captionArea, const std::string& term) {
-  auto& caption = captionArea.AddChild(term).Place(Anchor::CENTER, {660, 60});
+  auto& caption = captionArea.AddChild(term);
   Disc(caption, Theme::PAPER);
-  Label(caption.AddChild("Text").Fill(Insets::Sides(24, 8)), term, Theme::BODY_TEXT, Theme::INK);
+  Label(caption.AddChild("Text").Fill(Insets::Sides(28, 8)), term, Theme::BODY_TEXT, Theme::INK);
+  caption.Add<AnimationController>().SetDefault(
+      {{Tracks::Scale(caption, {{0, 1}, {0.14F, 1.05F}, {0.3F, 1}})}});
   caption.SetActive(false);
 
   auto& step = lessons.AddChild("Step").Add<Step>();
@@ -63,8 +65,11 @@ Step& AddStep(SceneObject& lessons, SceneObject& captionArea, const std::string&
 
 Core::Tutorial::Tutorial& AddTutorial(SceneObject& parent, SceneObject& captionArea,
                                       Button& hintButton) {
-  auto& fade = parent.AddChild("Dimmer").Add<Image>(Theme::SCRIM);
-  fade.SetEnabled(false);
+  auto& dimmer = parent.AddChild("Dimmer");
+  auto& fade = dimmer.Add<Image>(Theme::SCRIM);
+  // It comes straight after the player's first find, and lets that have its moment.
+  dimmer.Add<AnimationController>().SetDefault({{Tracks::Alpha(dimmer, {{0.6F, 0}, {1, 1}})}});
+  dimmer.SetActive(false);
 
   auto& find = AddStep<Steps::FoundFirstStep>(parent, captionArea, "tutorial.find");
   find.tapPrefab = BuildPointingHand;

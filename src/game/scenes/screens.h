@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/particles/particle_settings.h"
 #include "game/scenes/kit.h"
 
 // The screens of the main scene, each added to its canvas by a file of its own.
@@ -32,6 +33,8 @@ void AddConsentPopup(SceneObject& canvas);
 void FillPacksPage(SceneObject& page, StartMenu& menu, Form form);
 
 // Parts of the level's screen.
+/// A burst of stars, which fly about as far as `radius`.
+Engine::ParticleSettings Stars(float radius);
 /// The two pictures, as large as `room` allows, with all that appears on them.
 void AddPictures(SceneObject& room, Core::Gameplay::GameView& view);
 void AddProgressRow(SceneObject& row, Core::Gameplay::GameView& view);

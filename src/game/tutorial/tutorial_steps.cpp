@@ -65,13 +65,13 @@ void UseHintStep::OnStepStart() {
   hintButton->Clicked.Add(this, &UseHintStep::Complete);
   PutUpSign(tapPrefab, hintButton->Object()).SetRotation(POINTING_DOWN);
   PutUpSign(highlightPrefab, hintButton->Object()).SetSiblingIndex(0);
-  fade->SetEnabled(true);
+  fade->Object().SetActive(true);
 }
 
 void UseHintStep::CleanUp() {
   hintButton->Clicked.RemoveAll(this);
   LevelStep::CleanUp();
-  fade->SetEnabled(false);
+  fade->Object().SetActive(false);
 }
 
 void ZoomStep::OnStepStart() {

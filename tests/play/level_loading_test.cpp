@@ -1,0 +1,140 @@
+#include <filesystem>
+
+#include "content/bundles/content_service.h"
+#include "content/levels/picture.h"
+#include "engine/files/files.h"
+#include "play/level_fixture.h"
+#include "support/log_capture.h"
+#include "support/loopback_server.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// No picture is fetched until the server can be reached, so a stopped one holds a level up.
+class SlowPicture : public LevelFixture {
+ protected:
+  SlowPicture() {
+    _server.Serve("/ping.txt", "ok");
+    _server.Stop();
+    settings.serverUrl = _server.Url();
+    Begin();
+    AwaitSight("consent_accept");
+    Click("consent_accept");
+  }
+
+  LoopbackServer _server;
+};
+
+TEST_F(SlowPicture, ConsentGivenMeanwhileStartsTheLevelWhenItComes) {
+  EXPECT_TRUE(Sees("Loading"));
+  EXPECT_FALSE(ClockRuns());
+
+  _server.Start();
+  AwaitLevel();
+
+  EXPECT_FALSE(Sees("Loading"));
+  EXPECT_TRUE(ClockRuns());
+  EXPECT_GT(SecondsLeft(), 119);
+  EXPECT_TRUE(Sees("tutorial.find"));
+}
+
+TEST_F(SlowPicture, ALevelLeftMeanwhileDoesNotStartBehindTheMenu) {
+  Click("loading_back");
+  EXPECT_TRUE(Sees("play"));
+
+  _server.Start();
+  auto& level = Veldra::CurrentPack().CurrentLevel(Veldra::CurrentUser());
+  for (int choice = 0; choice < 30; ++choice) {
+    const auto picture = Level::ImportLevel(level);
+    ASSERT_TRUE(RunUntil([&] { return !picture.IsPending(); }));
+  }
+  Run(SETTLE);
+
+  EXPECT_FALSE(Sees("TopPicture"));
+  EXPECT_FALSE(ClockRuns());
+  EXPECT_FALSE(Ran(Rules().StartLevel()));
+  EXPECT_FALSE(Ran(Rules().FailLevel()));
+  StartLevel();
+  EXPECT_TRUE(ClockRuns());
+}
+
+/// A copy of the shipped assets, for a test to spoil.
+struct OwnAssets {
+  OwnAssets() { fs::copy(Engine::DefaultAssetsPath(), folder.Path(), fs::copy_options::recursive); }
+  TempFolder folder;
+};
+
+class BadPicture : protected OwnAssets, public LevelFixture {
+ protected:
+  BadPicture() : LevelFixture(folder.Path()) {}
+
+  LogCapture _log;
+};
+
+TEST_F(BadPicture, OneThatIsMissingOffersAWayBackAndAnotherTry) {
+  const fs::path bundle = folder.Path() / "Content/garden.zip";
+  const fs::path aside = folder.Path() / "aside";
+  fs::rename(bundle, aside);
+  Begin();
+  AwaitSight("consent_accept");
+  Click("consent_accept");
+
+  AwaitSight("LoadFailed");
+  Click("load_back");
+  Click("play");
+  AwaitSight("LoadFailed");
+  EXPECT_FALSE(ClockRuns());
+
+  fs::rename(aside, bundle);
+  StartLevel("load_retry");
+  EXPECT_FALSE(Sees("LoadFailed"));
+  EXPECT_TRUE(Reads("LEVEL 1"));
+  EXPECT_FALSE(Ran(Rules().FailLevel()));
+  FinishLevel();
+}
+
+TEST_F(BadPicture, OneWithoutDifferencesIsNeitherPlayedNorWon) {
+  LaunchIntoTutorial();
+  Relaunch();
+  for (const auto& file : fs::recursive_directory_iterator(DataPath() / "content")) {
+    if (file.path().extension() != ".json") continue;
+    Engine::WriteFile(file, R"({"bg": {"path": "background.png"}, "differences": []})");
+  }
+
+  Launch();
+  Click("play");
+  AwaitSight("LoadFailed");
+  PressBack();
+
+  EXPECT_TRUE(Sees("play"));
+  EXPECT_EQ(LevelsPassed(), 0);
+  EXPECT_THAT(_log.Errors(), testing::Contains(testing::HasSubstr("no differences")));
+}
+
+using Preloading = LevelFixture;
+
+TEST_F(Preloading, FetchesTheNextFiveLevelsAndWrapsAroundThePack) {
+  LaunchIntoTutorial();
+  const int count = Veldra::LevelCount(Veldra::CurrentPack());
+  Veldra::CurrentPack().Current().SetValue(Veldra::CurrentUser(), 3 * count - 2);
+  Veldra::InvokeAction(Rules().SetUserNotNew(), "set_user_not_new");
+  Relaunch();
+  fs::remove_all(DataPath() / "content");
+
+  Launch();
+  StartLevel();
+  EXPECT_TRUE(Reads("LEVEL " + std::to_string(count - 1)));
+
+  const auto ready = [](int offset) {
+    const auto& user = Veldra::CurrentUser();
+    const auto& picture = Veldra::CurrentPack().CurrentLevel(user, offset).ChoosePicture(user);
+    return Veldra::Service::ContentService::IsBundleReady(*picture.PictureDataJson()->Bundle());
+  };
+  for (int offset = 1; offset <= 5; ++offset) ASSERT_TRUE(RunUntil([&] { return ready(offset); }));
+  EXPECT_FALSE(RunUntil([&] { return ready(6); }, /*patience=*/0.5));
+}
+
+}  // namespace
+}  // namespace Testing
