@@ -130,7 +130,8 @@ TEST_F(Preloading, FetchesTheNextFiveLevelsAndWrapsAroundThePack) {
   const auto ready = [](int offset) {
     const auto& user = Veldra::CurrentUser();
     const auto& picture = Veldra::CurrentPack().CurrentLevel(user, offset).ChoosePicture(user);
-    return Veldra::Service::ContentService::IsBundleReady(*picture.PictureDataJson()->Bundle());
+    const auto& content = Veldra::RequireService<Veldra::Service::ContentService>();
+    return content.IsBundleReady(*picture.PictureDataJson()->Bundle());
   };
   for (int offset = 1; offset <= 5; ++offset) ASSERT_TRUE(RunUntil([&] { return ready(offset); }));
   EXPECT_FALSE(RunUntil([&] { return ready(6); }, /*patience=*/0.5));

@@ -210,6 +210,7 @@ TEST_F(InALevel, AHintHoldsThePicturesStillOnlyWhileItShows) {
     Click("hint");
     ZoomIn();
     EXPECT_EQ(Zoom(), 1);
+    ASSERT_FALSE(Ran(Rules().DifferenceFail())) << "The pinch was taken for taps";
     EXPECT_LT(Engine::Distance(Require("HintMarker").WorldPosition(),
                                Picture().GetNotFoundDifference()->TopView().Object().WorldPosition()),
               0.1);
