@@ -19,17 +19,18 @@ using Theme::MARGIN;
 constexpr float HINT_SIZE = 108;
 constexpr Vec2 CLOCK{164, 68};
 
-/// Where things go. A phone stacks them; a tablet keeps its controls beside the pictures, which
-/// can then be taller.
+/// Where things go. A phone stacks them; a tablet has the width to put the progress row beside the
+/// hint button, and the pictures get the height that saves.
 struct Layout {
   Insets pictures;
-  float progressTop;
+  Vec2 progressSide;
+  Insets progressMargin;
   Vec2 hintAnchor;
   Vec2 hintOffset;
 };
 
-constexpr Layout PHONE{{12, 176, 12, 140}, 112, Anchor::BOTTOM, {0, 12}};
-constexpr Layout TABLET{{132, 176, 132, MARGIN}, 112, Anchor::BOTTOM_RIGHT, {-12, MARGIN}};
+constexpr Layout PHONE{{12, 176, 12, 140}, Anchor::TOP, {.top = 112}, Anchor::BOTTOM, {0, 12}};
+constexpr Layout TABLET{{12, 124, 12, 140}, Anchor::BOTTOM, {.bottom = 44}, Anchor::BOTTOM_RIGHT, {-MARGIN, 12}};
 
 /// The seconds that a miss costs, dropping from the clock.
 void BuildPenalty(SceneObject& object) {
@@ -96,7 +97,7 @@ void AddLevelScreen(SceneObject& canvas, Form form) {
   auto& surface = content.AddChild("GameView");
   auto& view = surface.Add<Core::Gameplay::GameView>();
   game.gameView = &view;
-  AddProgressRow(surface.AddChild("Progress").Dock(Anchor::TOP, 56, {.top = layout.progressTop}),
+  AddProgressRow(surface.AddChild("Progress").Dock(layout.progressSide, 56, layout.progressMargin),
                  view);
   AddPictures(surface.AddChild("Pictures").Fill(layout.pictures), view);
   view.effects = &surface.AddChild("Effects");
