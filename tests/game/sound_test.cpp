@@ -20,11 +20,12 @@ class NamedSounds : public testing::Test {
     _game.LaunchIntoTutorial();
     constexpr auto MUSIC = SoundType::Music;
     const std::vector<std::string> three{"fail", "hint", "tick"};
-    Engine::Scenes::Instance().Active().AddChild("Sounds").Add<SoundManager>(std::vector<SoundSettings>{
-        {.name = "Round", .audioClips = three, .loop = true},
-        {.name = "Lot", .audioClips = three, .playSequenceType = PlaySequenceType::Random},
-        {.name = "Waltz", .audioClips = {"game_ambient"}, .type = MUSIC, .loop = true},
-        {.name = "March", .audioClips = {"game_ambient"}, .type = MUSIC, .loop = true}});
+    Engine::Scenes::Instance().Active().AddChild("Sounds").Add<SoundManager>(
+        std::vector<SoundSettings>{
+            {.name = "Round", .audioClips = three, .loop = true},
+            {.name = "Lot", .audioClips = three, .playSequenceType = PlaySequenceType::Random},
+            {.name = "Waltz", .audioClips = {"game_ambient"}, .type = MUSIC, .loop = true},
+            {.name = "March", .audioClips = {"game_ambient"}, .type = MUSIC, .loop = true}});
   }
 
   static const Engine::AudioSource& Source(std::string_view name) {
@@ -61,7 +62,8 @@ TEST_F(NamedSounds, ObeyTheirSwitches) {
   Switch("Sound", true);
   SoundManager::Play("Round");
   Switch("Music", false);
-  for (const auto* name : {"Round", "Waltz", "March"}) EXPECT_FALSE(Source(name).IsPlaying()) << name;
+  for (const auto* name : {"Round", "Waltz", "March"})
+    EXPECT_FALSE(Source(name).IsPlaying()) << name;
 
   Switch("Music", true);
   EXPECT_FALSE(Source("Waltz").IsPlaying());

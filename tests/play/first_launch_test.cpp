@@ -13,7 +13,9 @@ using testing::ElementsAre;
 class FirstLaunch : public LevelFixture {
  protected:
   static std::string LastClick() {
-    return Told<Veldra::Data::Common::UiClickContext>(Rules().UiClick()).UiElementName().value_or("");
+    return Told<Veldra::Data::Common::UiClickContext>(Rules().UiClick())
+        .UiElementName()
+        .value_or("");
   }
 };
 

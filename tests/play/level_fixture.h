@@ -50,7 +50,9 @@ class LevelFixture : public testing::Test, public LaunchedGame {
   }
 
   static Veldra::Data::Common::GameData& Rules() { return Veldra::CurrentGameData(); }
-  static int LevelsPassed() { return Veldra::CurrentPack().Current().GetValue(Veldra::CurrentUser()); }
+  static int LevelsPassed() {
+    return Veldra::CurrentPack().Current().GetValue(Veldra::CurrentUser());
+  }
   static Veldra::Core::Gameplay::Picture& Picture() { return *CurrentLevel().Picture(); }
   static float SecondsLeft() { return CurrentLevel().timer->SecondsLeft(); }
   static bool ClockRuns() { return !CurrentLevel().Paused(); }

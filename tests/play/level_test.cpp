@@ -4,7 +4,6 @@
 #include "engine/device/haptics.h"
 #include "play/level_fixture.h"
 #include "rules/game/consent.h"
-
 #include "support/log_capture.h"
 
 namespace Testing {
@@ -70,7 +69,8 @@ TEST_F(InALevel, AMissCostsThirtySecondsAndShowsOnBothPictures) {
   const auto& crosses = Require("Effects").Children();
   ASSERT_EQ(crosses.size(), 2);
   const auto apart = MiddleOf(Require("TopPicture")) - MiddleOf(Require("BottomPicture"));
-  EXPECT_LT(Engine::Distance(crosses[0]->WorldPosition(), crosses[1]->WorldPosition() + apart), 0.1);
+  EXPECT_LT(Engine::Distance(crosses[0]->WorldPosition(), crosses[1]->WorldPosition() + apart),
+            0.1);
 
   Run(2.1);
   EXPECT_FALSE(SeesEffects());
@@ -193,17 +193,16 @@ TEST_F(InALevel, ThePlayerComesBackToAPausedLevel) {
 }
 
 TEST_F(InALevel, AHintHoldsThePicturesStillOnlyWhileItShows) {
-  const std::vector<std::function<void()>> waysToEndIt{
-      [this] { FindOne(); },
-      [this] {
-        Click("pause");
-        Click("pause_continue");
-      },
-      [this] {
-        Dawdle();
-        Click("time_up_more");
-      },
-      [] { CurrentLevel().Reload(); }};
+  const std::vector<std::function<void()>> waysToEndIt{[this] { FindOne(); },
+                                                       [this] {
+                                                         Click("pause");
+                                                         Click("pause_continue");
+                                                       },
+                                                       [this] {
+                                                         Dawdle();
+                                                         Click("time_up_more");
+                                                       },
+                                                       [] { CurrentLevel().Reload(); }};
 
   ZoomIn();
   for (const auto& endIt : waysToEndIt) {
@@ -211,9 +210,10 @@ TEST_F(InALevel, AHintHoldsThePicturesStillOnlyWhileItShows) {
     ZoomIn();
     EXPECT_EQ(Zoom(), 1);
     ASSERT_FALSE(Ran(Rules().DifferenceFail())) << "The pinch was taken for taps";
-    EXPECT_LT(Engine::Distance(Require("HintMarker").WorldPosition(),
-                               Picture().GetNotFoundDifference()->TopView().Object().WorldPosition()),
-              0.1);
+    EXPECT_LT(
+        Engine::Distance(Require("HintMarker").WorldPosition(),
+                         Picture().GetNotFoundDifference()->TopView().Object().WorldPosition()),
+        0.1);
 
     endIt();
     AwaitLevel();
@@ -273,7 +273,8 @@ TEST_F(InALevel, TheFinishSurvivesWhateverBecomesOfTheSound) {
   StartLevel("complete_continue");
   const LogCapture log;
   Engine::Scenes::Instance().Active().AddChild("Silence").Add<Veldra::Core::SoundManager>(
-      std::vector<Veldra::Core::SoundSettings>{{.name = Sounds::FOUND_DIFFERENCE, .audioClips = {"lost"}}});
+      std::vector<Veldra::Core::SoundSettings>{
+          {.name = Sounds::FOUND_DIFFERENCE, .audioClips = {"lost"}}});
   FinishLevel();
 
   EXPECT_EQ(LevelsPassed(), 2);

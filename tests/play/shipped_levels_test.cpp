@@ -49,16 +49,21 @@ class ShippedLevels : public LevelFixture {
     const auto [toScreen, rect] = Require("TopPicture").WorldPlacement();
     const Vec2 from = toScreen.MapPoint(rect.Min());
     const Vec2 to = toScreen.MapPoint(rect.Max());
-    const auto drop = static_cast<int>(MiddleOf(Require("TopPicture")).y - MiddleOf(Require("BottomPicture")).y);
+    const auto drop =
+        static_cast<int>(MiddleOf(Require("TopPicture")).y - MiddleOf(Require("BottomPicture")).y);
 
     std::set<const Engine::SceneObject*> tapped;
     for (int y = static_cast<int>(from.y) + INSET; y < to.y - INSET; y += 3) {
       for (int x = static_cast<int>(from.x) + INSET; x < to.x - INSET; x += 3) {
         const auto top = screen.At(x, screen.Height() - 1 - y);
         const auto bottom = screen.At(x, screen.Height() - 1 - y + drop);
-        if (std::abs(top.r - bottom.r) + std::abs(top.g - bottom.g) + std::abs(top.b - bottom.b) < VISIBLE) continue;
-        const auto* hit = Engine::View::HitTest(Engine::Vec2Int{x, y}.ToVec2() + Vec2{0.5F, 0.5F}).at(0);
-        ASSERT_EQ(hit->Name(), "Hitbox") << "A tap on what differs would miss at " << x << ", " << y;
+        if (std::abs(top.r - bottom.r) + std::abs(top.g - bottom.g) + std::abs(top.b - bottom.b) <
+            VISIBLE)
+          continue;
+        const auto* hit =
+            Engine::View::HitTest(Engine::Vec2Int{x, y}.ToVec2() + Vec2{0.5F, 0.5F}).at(0);
+        ASSERT_EQ(hit->Name(), "Hitbox")
+            << "A tap on what differs would miss at " << x << ", " << y;
         tapped.insert(hit);
       }
     }

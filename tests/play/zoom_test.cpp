@@ -27,8 +27,13 @@ class Zooming : public LevelFixture, public testing::WithParamInterface<Vec2Int>
     for (const auto* view : {&Picture().TopView(), &Picture().BottomView()}) {
       const auto [toScreen, rect] = view->image->Object().WorldPlacement();
       const auto& frame = view->Object().Name();
-      EXPECT_LT(Engine::Distance(toScreen.MapPoint(rect.PointAt(lowerLeft)), InFrame(frame, {0, 0})), 0.5) << frame;
-      EXPECT_LT(Engine::Distance(toScreen.MapPoint(rect.PointAt(upperRight)), InFrame(frame, {1, 1})), 0.5) << frame;
+      EXPECT_LT(
+          Engine::Distance(toScreen.MapPoint(rect.PointAt(lowerLeft)), InFrame(frame, {0, 0})), 0.5)
+          << frame;
+      EXPECT_LT(
+          Engine::Distance(toScreen.MapPoint(rect.PointAt(upperRight)), InFrame(frame, {1, 1})),
+          0.5)
+          << frame;
     }
   }
 
@@ -79,7 +84,8 @@ TEST_P(Zooming, ATapIsReportedInThousandthsOfThePictureWhateverTheZoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Zooming,
-                         testing::Values(Vec2Int{540, 960}, Vec2Int{720, 1600}, Vec2Int{1536, 2048}),
+                         testing::Values(Vec2Int{540, 960}, Vec2Int{720, 1600},
+                                         Vec2Int{1536, 2048}),
                          [](const auto& screen) { return std::to_string(screen.param.x); });
 
 using Zoomed = LevelFixture;
@@ -99,7 +105,8 @@ TEST_F(Zoomed, TheLastFindGlidesBackToTheWholePicture) {
   ZoomIn(7);
   const auto& last = Picture().GetNotFoundDifference()->TopView().Object();
   const Vec2 middle = MiddleOf(Require("TopPicture"));
-  for (int stroke = 0; stroke < 3 && Engine::Distance(last.WorldPosition(), middle) > 100; ++stroke) {
+  for (int stroke = 0; stroke < 3 && Engine::Distance(last.WorldPosition(), middle) > 100;
+       ++stroke) {
     Drag(middle, middle + (middle - last.WorldPosition()) / 2);
   }
 

@@ -71,7 +71,8 @@ void BuildDifference(SceneObject& object) {
   auto& mark = AddRing(object, 84, Theme::MINT);
   AddBadge(mark, "check", 28, Theme::MINT).SetAnchoredPosition({28, -28});
   view.foundMark = &mark;
-  auto& wave = Disc(object.AddChild("Wave").Place(Anchor::CENTER, {84, 84}), Engine::TRANSPARENT).SetBorder(4);
+  auto& wave = Disc(object.AddChild("Wave").Place(Anchor::CENTER, {84, 84}), Engine::TRANSPARENT)
+                   .SetBorder(4);
   view.sparks = &object.AddChild("Sparks").Add<ParticleEffect>(Stars(110));
   object.Add<AnimationController>()
       .AddTrigger(DifferenceView::START, WithWave(PopIn(mark), wave))

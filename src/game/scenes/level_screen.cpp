@@ -30,7 +30,8 @@ struct Layout {
 };
 
 constexpr Layout PHONE{{12, 176, 12, 140}, Anchor::TOP, {.top = 112}, Anchor::BOTTOM, {0, 12}};
-constexpr Layout TABLET{{12, 124, 12, 140}, Anchor::BOTTOM, {.bottom = 44}, Anchor::BOTTOM_RIGHT, {-MARGIN, 12}};
+constexpr Layout TABLET{
+    {12, 124, 12, 140}, Anchor::BOTTOM, {.bottom = 44}, Anchor::BOTTOM_RIGHT, {-MARGIN, 12}};
 
 /// The seconds that a miss costs, dropping from the clock.
 void BuildPenalty(SceneObject& object) {
@@ -108,8 +109,9 @@ void AddLevelScreen(SceneObject& canvas, Form form) {
   auto& lessons = content.AddChild("Tutorial");
   auto& hintButton = AddHintButton(content, game, layout);
   // Its captions cover the pause button, which does nothing meanwhile, and leave the clock free.
-  auto& captionArea = content.AddChild("Captions").Dock(
-      Anchor::TOP, Theme::TOUCH_SIZE, {.left = MARGIN, .top = MARGIN, .right = CLOCK.x + 2 * MARGIN});
+  auto& captionArea = content.AddChild("Captions")
+                          .Dock(Anchor::TOP, Theme::TOUCH_SIZE,
+                                {.left = MARGIN, .top = MARGIN, .right = CLOCK.x + 2 * MARGIN});
   game.tutorial = &AddTutorial(lessons, captionArea, hintButton);
 
   AddLevelPopups(screen, game);

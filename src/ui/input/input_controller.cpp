@@ -37,7 +37,8 @@ void InputController::OnLateUpdate() {
   if (_isScreenTapDown) _tapStart = _touchPosition;
 
   const bool wandered = _isScreenTap && Distance(_tapStart, _touchPosition) > TAP_TOLERANCE;
-  // Two fingers that slide aslant, or pinch while that is blocked, make no gesture and no tap either.
+  // Two fingers that slide aslant, or pinch while that is blocked, make no gesture and no tap
+  // either.
   const bool twoFingers = _isMultipleTouch && (_blockInput || _doubleSwipeVector != Engine::Vec2{});
   if (_isSwipe || _isDoubleSwiping || _isZoom || wandered || twoFingers) _wasAnySwipe = true;
   if (_isScreenTapDown || _isScreenTapUp) _wasAnySwipe = false;
