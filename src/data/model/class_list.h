@@ -28,7 +28,7 @@ struct ClassList {
   /// Adds data classes and enumerations.
   template <class... T>
   void Add() {
-    types.insert(types.end(), {&Core::Serial::TypeOf<T>()...});
+    (types.push_back(&Core::Serial::TypeOf<T>()), ...);
   }
 
   /// A text under a key of the class `Family`, or of a listed class derived from it, is read as a
