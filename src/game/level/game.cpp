@@ -54,7 +54,7 @@ void Describe(Pictures::TapContext& context, PictureTapContext tap) {
 }  // namespace
 
 template <class Callback>
-auto Game::DuringThisStart(Callback callback) {
+auto Game::DuringThisStart(const Callback& callback) {
   return [self = Engine::Handle<Game>(this), number = _startNumber,
           callback]<class... Args>(const Args&... args)
     requires std::invocable<const Callback&, const Args&...>

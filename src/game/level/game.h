@@ -88,7 +88,7 @@ class Game : public SceneUIModule {
   void EnterAfresh(Stage stage);
   /// The callback, unless this start of a level has ended by the time it is called.
   template <class Callback>
-  auto DuringThisStart(Callback callback);
+  auto DuringThisStart(const Callback& callback);
   void LayOut(std::shared_ptr<const Gameplay::PictureData> data);
   void BeginPlay();
   void ShowLoadFailure();
