@@ -3,6 +3,7 @@
 #include "app/startup/veldra_preloader.h"
 #include "data/config/global_settings.h"
 #include "data/user/user_service.h"
+#include "engine/device/memory.h"
 #include "engine/scene/scenes.h"
 #include "game/main/main_module.h"
 #include "game/scenes/main_scene.h"
@@ -34,6 +35,7 @@ void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<>& restart) {
 
 void Launch(const ::Game::Core::Settings::GlobalSettingsDataLocalData& settings,
             const Engine::Handler<>& restart) {
+  Engine::ReturnLargeBlocksToSystem();
   ::Game::Core::Settings::GlobalSettings::Provide(settings);
 
   auto& scenes = Engine::Scenes::Instance();
