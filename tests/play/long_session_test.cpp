@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <fstream>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "content/levels/picture_cache.h"
@@ -44,7 +45,32 @@ std::vector<float> PlacesOfDifferences() {
   return places;
 }
 
-TEST(LongSession, MemoryStaysLevelOverTwoHundredLevels) {
+/// Waits in the longest frames there are, which is many times quicker.
+void RushTo(LaunchedGame& game, std::string_view sight) {
+  constexpr int FRAMES_TO_SETTLE = 4;
+  int framesSeen = 0;
+  ASSERT_TRUE(game.RunUntil([&] {
+    game.Clock().Advance(Engine::Time::MAX_DELTA);
+    return LaunchedGame::Sees(sight) && ++framesSeen > FRAMES_TO_SETTLE;
+  }));
+}
+
+void RushToNextLevel(LaunchedGame& game) {
+  for (int left = LaunchedGame::CurrentLevel().Picture()->DifferencesLeft(); left > 0; --left) {
+    game.FindOne();
+  }
+  RushTo(game, "Medal");
+  if (LaunchedGame::Sees("complete_continue")) {
+    game.Tap("complete_continue");
+  } else {  // The pack is at its end, and begins again from the start menu.
+    game.Tap("complete_menu");
+    RushTo(game, "play");
+    game.Tap("play");
+  }
+  RushTo(game, "TopPicture");
+}
+
+TEST(LongSessionTest, MemoryStaysLevelOverTwoHundredLevels) {
   malloc_trim(0);  // Earlier tests of this process are not to count.
   LaunchedGame game;
   game.LaunchPastTutorial({540, 960});
@@ -53,16 +79,10 @@ TEST(LongSession, MemoryStaysLevelOverTwoHundredLevels) {
 
   std::set<std::vector<float>> pictures;
   const auto play = [&](int levels) {
-    for (int i = 0; i < levels; ++i) {
+    for (int i = 0; i < levels && !HasFailure(); ++i) {
       pictures.insert(PlacesOfDifferences());
       LaunchedGame::Screenshot();  // Only what is drawn takes up texture memory.
-      game.FinishLevel();
-      if (LaunchedGame::Sees("complete_continue")) {
-        game.StartLevel("complete_continue");
-      } else {  // The pack is at its end, and begins again from the start menu.
-        game.Click("complete_menu");
-        game.StartLevel();
-      }
+      RushToNextLevel(game);
     }
     return MegabytesUsed();
   };

@@ -40,9 +40,9 @@ bool InReach(std::string_view name) {
                              [name](const auto* control) { return control->Name() == name; });
 }
 
-class MonkeyPlay : public testing::TestWithParam<bool> {
+class MonkeyTest : public testing::TestWithParam<bool> {
  protected:
-  MonkeyPlay() {
+  MonkeyTest() {
     game.settings.defaultParamsArray.push_back({"rating_prompt", "true"});
     game.settings.storeHost = "store.example.org";
     if (GetParam()) {
@@ -54,7 +54,8 @@ class MonkeyPlay : public testing::TestWithParam<bool> {
   /// Takes whichever way out each screen offers, until `arrived`.
   void HeadFor(const std::function<bool()>& arrived) {
     constexpr int MOST_STEPS = 60;
-    constexpr std::array WAYS_OUT{"CloseAd", "consent_accept", "leave_confirm", "pause_leave", "time_up_leave"};
+    constexpr std::array WAYS_OUT{"CloseAd", "consent_accept", "leave_confirm", "pause_leave",
+                                  "time_up_leave"};
     for (int step = 0; step < MOST_STEPS; ++step) {
       game.Run(LaunchedGame::SETTLE);
       if (arrived()) return;
@@ -73,7 +74,8 @@ class MonkeyPlay : public testing::TestWithParam<bool> {
   void ExpectCountdownToMatchTheScreen() {
     if (!Monkey::NextDifference()) return;
     const bool covered = !InReach("pause");
-    if (InReach("pause_continue") || InReach("leave_confirm") || InReach("time_up_more") || !covered) {
+    if (InReach("pause_continue") || InReach("leave_confirm") || InReach("time_up_more") ||
+        !covered) {
       EXPECT_EQ(LaunchedGame::CurrentLevel().Paused(), covered);
     }
   }
@@ -105,7 +107,7 @@ class MonkeyPlay : public testing::TestWithParam<bool> {
   int levelsPassed = 0;
 };
 
-TEST_P(MonkeyPlay, LeavesAGameThatCanBePlayed) {
+TEST_P(MonkeyTest, LeavesAGameThatCanBePlayed) {
   const int frames = FromEnvironment("VELDRA_MONKEY_FRAMES", 6000);
   monkey.Launch();
   while (monkey.Frames() < frames && !HasFailure()) {
@@ -117,7 +119,7 @@ TEST_P(MonkeyPlay, LeavesAGameThatCanBePlayed) {
   EXPECT_FALSE(HasFailure()) << "After these moves:\n" << monkey.Trail();
 }
 
-INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyPlay, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyTest, testing::Bool(),
                          [](const auto& ads) { return ads.param ? "WithAds" : "WithoutAds"; });
 
 }  // namespace
