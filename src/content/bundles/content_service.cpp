@@ -33,7 +33,7 @@ Engine::Future<std::string> Checksum(const Bytes& archive) {
 
 /// Gives what went wrong if the disk refuses. Any other failure is an exception.
 template <class Write>
-Engine::Future<std::optional<std::string>> TryOnDisk(Write write) {
+Engine::Future<std::optional<std::string>> TryOnDisk(const Write& write) {
   return Engine::InBackground([write]() -> std::optional<std::string> {
     try {
       write();
