@@ -30,6 +30,7 @@ namespace Veldra {
 
 namespace Data = ::Game::Data;
 namespace Service = ::Game::Core::Service;
+using ::Game::Core::RequireService;
 using ::Game::Core::Serial::Required;
 
 /// The root of the game data. Throws before start-up has loaded it.
@@ -64,10 +65,5 @@ Data::Settings::SettingsBoolOption* FindOption(std::string_view name);
 
 /// An option that the game data lacks counts as off.
 bool OptionIsOn(std::string_view name);
-
-template <class Key>
-Key& RequireService() {
-  return ::Game::Core::ServiceLocator::Instance().RequireService<Key>();
-}
 
 }  // namespace Veldra

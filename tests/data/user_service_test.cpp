@@ -39,7 +39,7 @@ class UserServiceTest : public testing::Test {
     return _outcomes.at(0);
   }
 
-  static void Save() { Core::ServiceLocator::Instance().RequireService<IUserService>().SaveUser(); }
+  static void Save() { Core::RequireService<IUserService>().SaveUser(); }
   static User::UserModel& Player() { return Core::Model::Model::Instance().User(); }
   static User::BaseUserParams& Store() { return Player().UserParams(); }
   std::filesystem::path File() const { return _app.DataPath() / "profile" / "profile.data"; }

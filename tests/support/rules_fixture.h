@@ -61,7 +61,7 @@ class RulesFixture : public testing::Test {
 
   template <class Key>
   static Key& Service() {
-    return Game::Core::ServiceLocator::Instance().RequireService<Key>();
+    return Game::Core::RequireService<Key>();
   }
   static CountingUserService& Profile() {
     return dynamic_cast<CountingUserService&>(Service<UserService>());

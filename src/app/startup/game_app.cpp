@@ -46,7 +46,7 @@ void GameApp::OnGameInit(ICommand& /*startUp*/) {
   persistent.AddChild("RuntimeGO").Add<RuntimeComponent>();
   persistent.AddChild("SaveManagerGO").Add<Core::Service::User::SaveManager>();
 
-  _moduleActivator = &ServiceLocator::Instance().RequireService<IModuleActivator>();
+  _moduleActivator = &RequireService<IModuleActivator>();
   _moduleActivator->ModulePrepared.Add(this, &GameApp::OnModulePrepared);
   _moduleActivator->PrepareModule(GetStartupModule(), /*showLoading=*/true, nullptr);
 }

@@ -23,18 +23,10 @@
 #include "services/sdk/sdk_wrappers.h"
 
 namespace Game::Core::App {
-namespace {
-
-template <class Key>
-Key& Registered() {
-  return ServiceLocator::Instance().RequireService<Key>();
-}
-
-}  // namespace
 
 void InitModulesCmd::Execute() {
   for (auto* module : _modules) module->Connect(_model);
-  for (auto* module : _modules) Registered<IModuleActivator>().InitModule(*module);
+  for (auto* module : _modules) RequireService<IModuleActivator>().InitModule(*module);
   Complete();
 }
 
@@ -55,14 +47,14 @@ void LateStage::Await(IInitializableService& services) {
 
 void LoadConfigsCmd::Run() {
   TrackMilestone("load_configs_start");
-  auto& profile = Registered<Core::Service::User::IUserService>();
+  auto& profile = RequireService<Core::Service::User::IUserService>();
   profile.OnErrorEvent.Add(this, [this](IInitializableService&) { _profileFailed = true; });
 
-  _configuration.Add(Registered<Core::Service::Configs::IConfigsService>());
-  _configuration.Add(Registered<Core::Service::Locale::ILocaleService>());
+  _configuration.Add(RequireService<Core::Service::Configs::IConfigsService>());
+  _configuration.Add(RequireService<Core::Service::Locale::ILocaleService>());
   _steps.Add(_configuration);
   _steps.Add(profile);
-  _steps.Add(Registered<Core::Service::ContentService>());
+  _steps.Add(RequireService<Core::Service::ContentService>());
   Await(_steps);
 }
 
@@ -78,10 +70,10 @@ void LoadConfigsCmd::Complete() {
 }
 
 void InitThirdPartyCmd::Run() {
-  _services.Add(Registered<Core::Service::IAdService>());
-  _services.Add(Registered<Core::Service::FacebookService::FacebookService>());
-  _services.Add(Registered<Core::Service::FirebaseService>());
-  _services.Add(Registered<Core::Service::Analytics::IAnalyticsService>());
+  _services.Add(RequireService<Core::Service::IAdService>());
+  _services.Add(RequireService<Core::Service::FacebookService::FacebookService>());
+  _services.Add(RequireService<Core::Service::FirebaseService>());
+  _services.Add(RequireService<Core::Service::Analytics::IAnalyticsService>());
   Await(_services);
 }
 
@@ -97,9 +89,9 @@ void LoginCmd::Run() {
 
 void StartAppCommand::Run() {
   _model.User().Initialize();
-  Registered<Core::Service::ITriggerService>().Initialize();
+  RequireService<Core::Service::ITriggerService>().Initialize();
   // The game does not wait for notifications.
-  _notifications.Add(Registered<Core::Service::INotificationService>());
+  _notifications.Add(RequireService<Core::Service::INotificationService>());
   _notifications.Init();
   Complete();
 }

@@ -18,7 +18,7 @@ using Core::Service::ContentService;
 using Core::Service::FolderForHash;
 
 ContentService& Service() {
-  return Core::ServiceLocator::Instance().RequireService<ContentService>();
+  return Core::RequireService<ContentService>();
 }
 
 }  // namespace

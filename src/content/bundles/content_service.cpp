@@ -110,7 +110,7 @@ Engine::Task<> ContentService::RunDownload(const ContentBundle* bundle, Engine::
 
 Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int tryCount) {
   while (tryCount-- > 0) {
-    co_await ServiceLocator::Instance().RequireService<IInternetService>().WaitForConnect();
+    co_await RequireService<IInternetService>().WaitForConnect();
     try {
       const Engine::WebRequest request{.url = bundle->Url()};
       Trace("Downloading: " + request.url);

@@ -24,7 +24,7 @@ std::unique_ptr<IDataLibrary> LibraryNodeService::CreateLibrary(const Serial::Ty
 }
 
 Serial::ISerialize* FindLibraryObject(const Serial::Type& type, const std::string& id) {
-  return ServiceLocator::Instance().RequireService<ILibraryService>().GetLibrary(type).GetData(id);
+  return RequireService<ILibraryService>().GetLibrary(type).GetData(id);
 }
 
 }  // namespace Game::Core::Service::Library

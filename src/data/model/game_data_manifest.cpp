@@ -41,7 +41,7 @@ GameDataManifest& GameDataManifest::Manifest() { return Engine::Global<GameDataM
 
 void GameDataManifest::Init(const ClassList& classes) {
   if (_libraryService) return;
-  _libraryService = &Core::ServiceLocator::Instance().RequireService<ILibraryService>();
+  _libraryService = &Core::RequireService<ILibraryService>();
 
   for (const auto& [classId, contract, type] : classes.implementations) {
     DefineType(classId, *contract, type);

@@ -7,7 +7,7 @@ namespace Game::Data::Common {
 namespace {
 
 const Core::Service::Locale::ILocaleService& LocaleService() {
-  return Core::ServiceLocator::Instance().RequireService<Core::Service::Locale::ILocaleService>();
+  return Core::RequireService<Core::Service::Locale::ILocaleService>();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class LoaderScreenDecorator : public PreloaderProgress {
   }
   void OnEnabled() override {
     const auto& locale =
-        ServiceLocator::Instance().RequireService<Core::Service::Locale::ILocaleService>();
+        RequireService<Core::Service::Locale::ILocaleService>();
     StartProgressAnimation(locale.GetLocalized("loader_progress.label").value_or(""));
   }
   void OnDisabled() override { StopProgressAnimation(); }

@@ -16,7 +16,7 @@ class SaveManager : public Engine::Component {
   void OnApplicationQuit() override { Save(); }
 
  private:
-  static void Save() { ServiceLocator::Instance().RequireService<IUserService>().SaveUser(); }
+  static void Save() { RequireService<IUserService>().SaveUser(); }
 };
 
 }  // namespace Game::Core::Service::User

@@ -23,7 +23,7 @@ struct Amount {
 
   std::string Text() const {
     const auto& locale =
-        ServiceLocator::Instance().RequireService<Service::Locale::ILocaleService>();
+        RequireService<Service::Locale::ILocaleService>();
     return fmt::format("{}{}", count, locale.GetLocalized(term).value_or(""));
   }
 };

@@ -8,7 +8,7 @@
 namespace Game::Core::Service::Mobile {
 
 DeviceOrientationService::DeviceOrientationService()
-    : _runtimeService(&ServiceLocator::Instance().RequireService<IRuntimeService>()) {
+    : _runtimeService(&RequireService<IRuntimeService>()) {
   _detectOrientationClient.OrientationChanged.Add(this, &DeviceOrientationService::OnTurned);
   _runtimeService->RegisterClient(_detectOrientationClient);
 }

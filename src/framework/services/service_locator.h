@@ -58,4 +58,10 @@ class ServiceLocator {
   std::vector<Entry> _services;
 };
 
+/// The application's service under this key. A missing one is an exception that names it.
+template <class Key>
+Key& RequireService() {
+  return ServiceLocator::Instance().RequireService<Key>();
+}
+
 }  // namespace Game::Core

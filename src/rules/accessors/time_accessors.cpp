@@ -92,7 +92,7 @@ class DurationParser {
 }  // namespace
 
 int CurrentTimeAccessor::GetValue(const BaseUser& /*user*/) const {
-  return Core::ServiceLocator::Instance().RequireService<Core::ITimeService>().GetCurrentTime();
+  return Core::RequireService<Core::ITimeService>().GetCurrentTime();
 }
 
 int ValueStringTimeToUnixTimeAccessor::GetValue(const BaseUser& /*user*/) const {

@@ -15,7 +15,7 @@ void UserAction::Invoke(Data::User::User& user, Engine::Handler<bool> callback) 
 void UserAction::Invoke(std::shared_ptr<UserActionContext> context,
                         Engine::Handler<bool> callback) {
   if (!context) throw std::invalid_argument("action context cannot be null");
-  Core::ServiceLocator::Instance().RequireService<Core::Service::IActionCallService>().AddToQueue(
+  Core::RequireService<Core::Service::IActionCallService>().AddToQueue(
       [this](const auto& queued) { return ServiceCall(queued); }, std::move(context),
       std::move(callback));
 }

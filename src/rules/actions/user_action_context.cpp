@@ -16,7 +16,7 @@ void UserActionContext::Commit() {
   _user.TimersModel().UpdateUserTimers(_contextUser.TimersModel());
   // Play goes on with a full disk: every save writes the whole user, so the next one makes up.
   Engine::Guarded("Cannot save the profile", [] {
-    Core::ServiceLocator::Instance().RequireService<Core::Service::User::IUserService>().SaveUser();
+    Core::RequireService<Core::Service::User::IUserService>().SaveUser();
   });
 }
 

@@ -32,7 +32,7 @@ void ConditionTimerActive::Unsubscribe(BaseUser& user, const Engine::Handler<>& 
 }
 
 bool ConditionInterval::IsOpen(int start) const {
-  const auto& time = Core::ServiceLocator::Instance().RequireService<Core::ITimeService>();
+  const auto& time = Core::RequireService<Core::ITimeService>();
   const std::int64_t elapsed = std::int64_t{time.GetCurrentTime()} - start;
   const std::int64_t period = std::int64_t{_duration} + _cooldown;
   if (elapsed < 0 || period <= 0) return false;

@@ -11,12 +11,12 @@
 namespace Game::Core::Model::Timers {
 
 void TimeHelper::Start() {
-  ServiceLocator::Instance().RequireService<IRuntimeService>().RegisterClient(*this);
+  RequireService<IRuntimeService>().RegisterClient(*this);
   _completed = false;
 }
 
 void TimeHelper::Stop() {
-  ServiceLocator::Instance().RequireService<IRuntimeService>().UnregisterClient(*this);
+  RequireService<IRuntimeService>().UnregisterClient(*this);
   _completed = true;
   _updTime = 0;
 }

@@ -15,7 +15,7 @@ namespace Game::Core::Model::Timers {
 using Data::User::TimerInfo;
 
 int UserTimersModel::ServerTime() {
-  return ServiceLocator::Instance().RequireService<ITimeService>().GetCurrentTime();
+  return RequireService<ITimeService>().GetCurrentTime();
 }
 
 TimerInfo& UserTimersModel::GetUserTimer(Timer& timer) {

@@ -7,7 +7,7 @@ namespace Game::Data::Actions {
 namespace {
 
 Core::Service::ITriggerService& Triggers() {
-  return Core::ServiceLocator::Instance().RequireService<Core::Service::ITriggerService>();
+  return Core::RequireService<Core::Service::ITriggerService>();
 }
 
 }  // namespace

@@ -9,14 +9,13 @@ namespace Game::Data::Condition {
 namespace {
 
 Core::Service::IScheduleConditionService& Schedule() {
-  return Core::ServiceLocator::Instance()
-      .RequireService<Core::Service::IScheduleConditionService>();
+  return Core::RequireService<Core::Service::IScheduleConditionService>();
 }
 
 }  // namespace
 
 bool ScheduledCondition::Validate(const BaseUser& user) const {
-  const auto& time = Core::ServiceLocator::Instance().RequireService<Core::ITimeService>();
+  const auto& time = Core::RequireService<Core::ITimeService>();
   return _condition.Validate(user) && time.GetCurrentTime() >= _scheduleTime.GetValue(user);
 }
 

@@ -11,7 +11,7 @@
 namespace Game::Core::Service {
 namespace {
 
-int Now() { return ServiceLocator::Instance().RequireService<ITimeService>().GetCurrentTime(); }
+int Now() { return RequireService<ITimeService>().GetCurrentTime(); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void ScheduledConditionService::WaitForFirst() {
   if (_nextCall) _nextCall->Destroy();
   if (_conditionsQueue.empty()) return;
   const std::int64_t delay = std::int64_t{_conditionsQueue.begin()->first} - Now();
-  _nextCall = ServiceLocator::Instance().RequireService<IRuntimeService>().DelayCall(
+  _nextCall = RequireService<IRuntimeService>().DelayCall(
       {this, &ScheduledConditionService::UpdateQueue}, static_cast<float>(delay));
 }
 

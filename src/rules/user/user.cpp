@@ -21,7 +21,7 @@ void User::Write(ISerialWriteOutput& output) {
 }
 
 void UserModel::Initialize() {
-  Core::ServiceLocator::Instance().RequireService<Core::IRuntimeService>().RegisterClient(
+  Core::RequireService<Core::IRuntimeService>().RegisterClient(
       TimersModel());
 }
 

@@ -29,7 +29,7 @@ const Data::Common::GameData& GameDataOf(const Model::Model* model) {
 }
 
 void ReloadLater(Engine::Handler<> load) {
-  ServiceLocator::Instance().RequireService<IRuntimeService>().DelayCall(std::move(load),
+  RequireService<IRuntimeService>().DelayCall(std::move(load),
                                                                          RELOAD_DELAY_SECONDS);
 }
 

@@ -18,7 +18,7 @@ namespace {
 namespace Pipeline = Core::Service::Analytics;
 
 using Actions::AbstractAccessor;
-using Core::ServiceLocator;
+using Core::RequireService;
 using ParameterValue = Engine::EventParameter::Value;
 using Text = std::optional<std::string>;
 
@@ -72,13 +72,13 @@ void AnalyticsEvent::Apply(Actions::UserActionContext& context) const {
                   static_cast<int>(std::get<std::int64_t>(value)));
     }
   }
-  ServiceLocator::Instance().RequireService<Pipeline::IAnalyticsService>().SendEvent(
+  RequireService<Pipeline::IAnalyticsService>().SendEvent(
       Pipeline::CustomEvent(_name, std::move(numbers), std::move(texts)));
 }
 
 void FbEvent::Apply(Actions::UserActionContext& context) const {
   using Core::Service::FacebookService::FacebookService;
-  ServiceLocator::Instance().RequireService<FacebookService>().DoAction([&] {
+  RequireService<FacebookService>().DoAction([&] {
     auto& sdk = Engine::ISocialSdk::Current();
     if (!sdk.IsInitialized()) return;
     Engine::EventParameters parameters;
@@ -94,7 +94,7 @@ void FirebaseEvent::Apply(Actions::UserActionContext& context) const {
   for (const auto& [key, accessor] : _parameters) {
     parameters.push_back({key, BoolAsNumber(Evaluate(accessor, context.User(), UNACCEPTABLE))});
   }
-  ServiceLocator::Instance().RequireService<Core::Service::FirebaseService>().SendEvent(
+  RequireService<Core::Service::FirebaseService>().SendEvent(
       _name.value_or(""), std::move(parameters));
 }
 

@@ -7,7 +7,7 @@ namespace Game::Core::Service::Session {
 
 ISessionService& SessionController::SessionService() {
   if (!_sessionServiceInstance) {
-    _sessionServiceInstance = &ServiceLocator::Instance().RequireService<ISessionService>();
+    _sessionServiceInstance = &RequireService<ISessionService>();
   }
   return *_sessionServiceInstance;
 }
@@ -17,7 +17,7 @@ std::shared_ptr<ISessionCallback> SessionController::Auth() {
 }
 
 SessionHandlers::SessionHandlers(Model::Model& model, SessionController& sessionController)
-    : _sessionService(&ServiceLocator::Instance().RequireService<ISessionService>()),
+    : _sessionService(&RequireService<ISessionService>()),
       _model(&model),
       _sessionController(&sessionController) {}
 
