@@ -102,4 +102,9 @@ bool IsDiskRefusal(std::error_code code) {
   return std::ranges::find(REFUSALS, code.value()) != REFUSALS.end();
 }
 
+bool StaysInside(const std::filesystem::path& path) {
+  return path.is_relative() &&
+         std::ranges::none_of(path, [](const auto& part) { return part == ".."; });
+}
+
 }  // namespace Engine

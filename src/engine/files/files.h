@@ -22,4 +22,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 /// whatever was written.
 bool IsDiskRefusal(std::error_code code);
 
+/// Whether `path`, put after a folder, names something in that folder: it has no root and no "..".
+bool StaysInside(const std::filesystem::path& path);
+
 }  // namespace Engine

@@ -19,8 +19,7 @@ constexpr std::size_t CHUNK_BYTES = std::size_t{64} * 1024;
 std::string SafeName(std::string name) {
   std::ranges::replace(name, '\\', '/');
   const std::filesystem::path path = name;
-  if (path.empty() || path.has_root_path() ||
-      std::find(path.begin(), path.end(), "..") != path.end()) {
+  if (path.empty() || !StaysInside(path)) {
     throw std::runtime_error(fmt::format("Zip entry \"{}\" would leave its folder.", name));
   }
   const std::string normal = path.lexically_normal().generic_string();

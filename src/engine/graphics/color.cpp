@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <utility>
 
 #include "engine/math/geometry.h"
+#include "engine/core/text.h"
 
 namespace Engine {
 namespace {
@@ -21,9 +21,9 @@ constexpr auto NAMED_COLORS = std::to_array<std::pair<std::string_view, std::uin
 });
 
 std::optional<Color> ParseName(std::string_view text) {
-  const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == b; };
+  const std::string lowerCase = ToLower(text);
   for (const auto& [name, rgb] : NAMED_COLORS) {
-    if (std::ranges::equal(text, name, sameLetter)) return Color::Hex(rgb);
+    if (name == lowerCase) return Color::Hex(rgb);
   }
   return std::nullopt;
 }

@@ -22,11 +22,6 @@ struct LoadedSprites {
   std::map<std::string, std::weak_ptr<Sprite>> byPath;
 };
 
-bool StaysInside(const std::filesystem::path& path) {
-  return path.is_relative() &&
-         std::ranges::none_of(path, [](const auto& part) { return part == ".."; });
-}
-
 std::shared_ptr<Sprite> ReadSprite(const std::filesystem::path& file) {
   std::string bytes = ReadFile(file);
   auto sprite = file.extension() == ".svg"

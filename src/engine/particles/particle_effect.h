@@ -30,7 +30,6 @@ class ParticleEffect : public Widget {
 
   /// For how long it makes particles, at a simulation speed of 1.
   float Duration() const { return _settings.duration; }
-  float SimulationSpeed() const { return _settings.simulationSpeed; }
 
   void Draw(Painter& painter) override;
 

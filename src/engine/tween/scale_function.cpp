@@ -3,7 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
+
+#include "engine/math/geometry.h"
 
 namespace Engine::ScaleFunctionExtensions {
 namespace {
@@ -15,7 +16,7 @@ float Power(float progress) {
   return std::pow(progress, static_cast<float>(EXPONENT));
 }
 
-float Sine(float progress) { return 1 - std::cos(progress * std::numbers::pi_v<float> / 2); }
+float Sine(float progress) { return 1 - std::cos(progress * PI / 2); }
 
 template <Curve EASE_IN>
 float Out(float progress) {

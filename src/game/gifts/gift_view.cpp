@@ -1,7 +1,6 @@
 #include "game/gifts/gift_view.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "content/bonuses/bonus_rewards.h"
@@ -23,9 +22,8 @@ constexpr float SPIRAL_GROWTH = 0.2F;
 constexpr float EFFECT_FADE = 0.2F;
 
 Vec2 SpiralPath(Vec2 start, Vec2 finish, float p) {
-  constexpr float PI = std::numbers::pi_v<float>;
   const auto direction = [](float turns) {
-    const float angle = 2 * PI * turns - PI / 4;
+    const float angle = 2 * Engine::PI * turns - Engine::PI / 4;
     return Vec2{std::cos(angle), std::sin(angle)};
   };
   const float radius = SPIRAL_RADIUS * std::pow(p, SPIRAL_GROWTH);
