@@ -6,12 +6,12 @@
 #include "content/assets/loading/sprite_atlases_service.h"
 #include "content/assets/prefab_assets.h"
 #include "engine/files/files.h"
-#include "engine/graphics/image_codec.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "support/game_data.h"
 #include "support/test_app.h"
 #include "support/zip_writer.h"
+#include "support/png_bytes.h"
 
 namespace Game::Core::Service {
 namespace {
@@ -71,8 +71,7 @@ class AssetStoreTest : public testing::Test {
   }
 
   std::string Png(int side) const {
-    Engine::SavePng(Engine::Bitmap(side, side), _assets / "scratch.png");
-    return Engine::ReadFile(_assets / "scratch.png");
+    return Testing::PngOf(Engine::Bitmap(side, side));
   }
 
   void Ship(const std::string& name, const std::vector<Testing::ZipItem>& items) const {

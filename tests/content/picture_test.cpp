@@ -5,8 +5,8 @@
 #include "content/levels/picture_cache.h"
 #include "data/user/base_user.h"
 #include "engine/files/files.h"
-#include "engine/graphics/image_codec.h"
 #include "engine/graphics/sprite.h"
+#include "support/png_bytes.h"
 
 namespace Game::Data::Pictures {
 namespace {
@@ -25,9 +25,7 @@ constexpr std::string_view TWO_DIFFERENCES = R"({
 })";
 
 std::string MakePng(int width, int height) {
-  const Testing::TempFolder folder;
-  Engine::SavePng(Engine::Bitmap(width, height, RED), folder / "image.png");
-  return Engine::ReadFile(folder / "image.png");
+  return Testing::PngOf(Engine::Bitmap(width, height, RED));
 }
 
 std::string MakeArchive(std::string_view json) {

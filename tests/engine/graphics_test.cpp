@@ -8,6 +8,7 @@
 #include "engine/graphics/resources.h"
 #include "support/log_capture.h"
 #include "support/test_app.h"
+#include "support/png_bytes.h"
 
 namespace Engine {
 namespace {
@@ -17,11 +18,7 @@ using namespace std::string_literals;
 constexpr Pixel RED{255, 0, 0, 255};
 constexpr Pixel GLASS{0, 40, 200, 128};
 
-std::string PngOf(const Bitmap& bitmap) {
-  const Testing::TempFolder folder;
-  SavePng(bitmap, folder.Path() / "image.png");
-  return ReadFile(folder.Path() / "image.png");
-}
+using Testing::PngOf;
 
 /// The smallest baseline JPEG: one block of mid grey, declared to be of the given size.
 std::string GreyJpeg(int width, int height) {
