@@ -28,7 +28,7 @@ int ColorDodge(int b, int t) {
 
 /// Calls `use` with the mode's rule for one channel. Each rule has its own type, so the choice is
 /// made once, outside the loop over the pixels.
-template <typename Use>
+template <class Use>
 decltype(auto) WithRule(LayerMergeType fn, Use use) {
   switch (fn) {
     case LayerMergeType::Multiply:
@@ -52,7 +52,7 @@ decltype(auto) WithRule(LayerMergeType fn, Use use) {
   return use([](int, int) { return 0; });
 }
 
-template <typename Rule>
+template <class Rule>
 void BlendOverlap(Engine::Bitmap& under, const Engine::Bitmap& over, Rule rule) {
   const std::size_t count = CHANNELS * std::min(under.Width(), over.Width());
   for (int up = 1; up <= std::min(under.Height(), over.Height()); ++up) {

@@ -23,7 +23,7 @@ inline std::span<const std::uint8_t> ChannelsOf(const Engine::Bitmap& bitmap, in
 }
 
 /// Lets `change` alter each pixel in place, then commits the image.
-template <typename Change>
+template <class Change>
 BitmapW& ChangePixels(BitmapW& image, Change change) {
   for (Engine::Pixel& pixel : image.Texture().Edit().Pixels()) change(pixel);
   image.Commit();
@@ -33,7 +33,7 @@ BitmapW& ChangePixels(BitmapW& image, Change change) {
 /// A channel's new value for each old one.
 using ChannelTable = std::array<std::uint8_t, MAX_CHANNEL + 1>;
 
-template <typename Rule>
+template <class Rule>
 ChannelTable Tabulate(Rule rule) {
   ChannelTable table{};
   for (int value = 0; value <= MAX_CHANNEL; ++value) table[value] = ToChannel(rule(value));
@@ -44,7 +44,7 @@ BitmapW& MapChannels(BitmapW& image, const ChannelTable& red, const ChannelTable
                      const ChannelTable& blue, const ChannelTable& alpha);
 
 /// Puts red, green and blue through one rule, and keeps alpha.
-template <typename Rule>
+template <class Rule>
 BitmapW& MapColors(BitmapW& image, Rule rule) {
   const ChannelTable table = Tabulate(rule);
   return MapChannels(image, table, table, table, Tabulate([](int alpha) { return alpha; }));

@@ -40,9 +40,9 @@ bool NamesAll(const std::string& line, const std::vector<std::string_view>& name
   });
 }
 
-class GameDataReference : public Testing::RulesFixture {};
+class GameDataReferenceTest : public Testing::RulesFixture {};
 
-TEST_F(GameDataReference, HasALineForEveryClassWithItsKeysAndParameters) {
+TEST_F(GameDataReferenceTest, HasALineForEveryClassWithItsKeysAndParameters) {
   std::vector<std::string> lines;
   std::istringstream text(Reference());
   for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -55,7 +55,7 @@ TEST_F(GameDataReference, HasALineForEveryClassWithItsKeysAndParameters) {
   }
 }
 
-TEST_F(GameDataReference, ItsExampleDoesWhatItSays) {
+TEST_F(GameDataReferenceTest, ItsExampleDoesWhatItSays) {
   constexpr std::string_view OPENING = "<root>";
   const std::string reference = Reference();
   const auto start = reference.find(OPENING) + OPENING.size();

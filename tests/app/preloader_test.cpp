@@ -26,9 +26,9 @@ class StartedPreloader : public PreloaderMain {
   void OnCreated() override { MarkComplete(); }
 };
 
-class LoadingScreen : public testing::Test {
+class LoadingScreenTest : public testing::Test {
  protected:
-  LoadingScreen() {
+  LoadingScreenTest() {
     _canvas.Add<Engine::Canvas>();
     _settings.PreloaderProgressBar = &_screen.AddChild("Bar").Add<Image>().SetFillAmount(0);
     _settings.PreloaderProgressText = &_screen.AddChild("Label").Add<Engine::Text>();
@@ -50,7 +50,7 @@ class LoadingScreen : public testing::Test {
   LoaderScreenSettings& _settings = _screen.Add<LoaderScreenSettings>();
 };
 
-TEST_F(LoadingScreen, TheBarFillsInFiveFramesHoweverOftenItIsStarted) {
+TEST_F(LoadingScreenTest, TheBarFillsInFiveFramesHoweverOftenItIsStarted) {
   auto& progress = _screen.Add<PreloaderProgress>();
   progress.StartProgressAnimation("Wait");
   progress.StartProgressAnimation("Loading");
@@ -59,7 +59,7 @@ TEST_F(LoadingScreen, TheBarFillsInFiveFramesHoweverOftenItIsStarted) {
   EXPECT_THAT(FillOver(6), testing::ElementsAre(0.2F, 0.4F, 0.6F, 0.8F, 1, 1));
 }
 
-TEST_F(LoadingScreen, ADecoratorRunsOnlyWhileEnabled) {
+TEST_F(LoadingScreenTest, ADecoratorRunsOnlyWhileEnabled) {
   namespace Locale = Core::Service::Locale;
   Engine::Localization::Current().Import("Key,English\nloader_progress.label,One moment\n");
   ServiceLocator::Instance().RegisterService<Locale::ILocaleService>(
@@ -74,7 +74,7 @@ TEST_F(LoadingScreen, ADecoratorRunsOnlyWhileEnabled) {
   EXPECT_NE(_screen.Get<ScreenAspectScaler>(), nullptr);
 }
 
-TEST_F(LoadingScreen, TheScalerMakesThePictureCoverTheCanvas) {
+TEST_F(LoadingScreenTest, TheScalerMakesThePictureCoverTheCanvas) {
   using enum ScreenAspectScalerSettings::Aspect;
   const struct {
     ScreenAspectScalerSettings::Aspect aspect;
@@ -97,7 +97,7 @@ TEST_F(LoadingScreen, TheScalerMakesThePictureCoverTheCanvas) {
   }
 }
 
-TEST(Preloader, ASceneStartedFirstGivesWayToThePreloaderOnlyOnce) {
+TEST(PreloaderTest, ASceneStartedFirstGivesWayToThePreloaderOnlyOnce) {
   Testing::TestApp app;
   auto& scenes = Scenes::Instance();
   scenes.Register("Menu", [](SceneObject& root) { root.Add<GoToPreloader>(); });
@@ -110,14 +110,14 @@ TEST(Preloader, ASceneStartedFirstGivesWayToThePreloaderOnlyOnce) {
   }
 }
 
-TEST(Preloader, ItsLabelPassesOverUnknownLanguagesAndSurplusKeys) {
+TEST(PreloaderTest, ItsLabelPassesOverUnknownLanguagesAndSurplusKeys) {
   const auto label =
       StartedPreloader::CreateLocalization({"en_us", "xx", "ru_ru"}, {"Loading", "?"});
   EXPECT_EQ(label.en_us, "Loading");
   EXPECT_EQ(label.ru_ru, std::nullopt);
 }
 
-TEST(Preloader, AnInitialiserRunsOnItsHostAndReportsWhenItIsDone) {
+TEST(PreloaderTest, AnInitialiserRunsOnItsHostAndReportsWhenItIsDone) {
   class OneSecond : public PreloaderInitializingService {
     using PreloaderInitializingService::PreloaderInitializingService;
     Engine::Task<> InitRoutine() override {

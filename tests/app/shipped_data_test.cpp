@@ -49,7 +49,7 @@ class ScheduledNotifications : public Engine::INotificationSdk {
 };
 
 /// The real application on the data it ships with, driven by that data's actions alone.
-class ShippedData : public testing::Test {
+class ShippedDataTest : public testing::Test {
  protected:
   void LaunchAsNewPlayer() {
     _game.Begin();
@@ -114,7 +114,7 @@ class ShippedData : public testing::Test {
   ScheduledNotifications* _notifications = nullptr;
 };
 
-TEST_F(ShippedData, DefaultsAreSetOnceAndThePlayersChoicesOutliveARelaunch) {
+TEST_F(ShippedDataTest, DefaultsAreSetOnceAndThePlayersChoicesOutliveARelaunch) {
   LaunchAsNewPlayer();
   EXPECT_TRUE(CurrentGameData().IsNewUser().GetValue(CurrentUser()));
   EXPECT_EQ(&CurrentPack(), &Pack("main"));
@@ -137,7 +137,7 @@ TEST_F(ShippedData, DefaultsAreSetOnceAndThePlayersChoicesOutliveARelaunch) {
   }
 }
 
-TEST_F(ShippedData, EveryPackHasItsArtAndEveryPictureLoads) {
+TEST_F(ShippedDataTest, EveryPackHasItsArtAndEveryPictureLoads) {
   LaunchAsNewPlayer();
   std::vector<int> levelCounts;
   for (const Levels* pack : OfferedPacks()) {
@@ -163,7 +163,7 @@ TEST_F(ShippedData, EveryPackHasItsArtAndEveryPictureLoads) {
   EXPECT_THAT(levelCounts, ElementsAre(12, 3, 3));
 }
 
-TEST_F(ShippedData, ANewPlayerWalksThroughEveryPack) {
+TEST_F(ShippedDataTest, ANewPlayerWalksThroughEveryPack) {
   LaunchAsNewPlayer();
   Finish(2);
   EXPECT_THAT(VisitMenu(), IsEmpty());
@@ -200,7 +200,7 @@ TEST_F(ShippedData, ANewPlayerWalksThroughEveryPack) {
   EXPECT_FALSE(Testing::Find<Data::Condition::Condition>("packs_to_come").Validate(CurrentUser()));
 }
 
-TEST_F(ShippedData, APackThatFellDueWhileTheGameWasClosedIsThereAfterTheLaunch) {
+TEST_F(ShippedDataTest, APackThatFellDueWhileTheGameWasClosedIsThereAfterTheLaunch) {
   LaunchAsNewPlayer();
   Finish(3);
   VisitMenu();
@@ -212,7 +212,7 @@ TEST_F(ShippedData, APackThatFellDueWhileTheGameWasClosedIsThereAfterTheLaunch) 
   EXPECT_THAT(VisitMenu(), ElementsAre("faraway", "fairytale"));
 }
 
-TEST_F(ShippedData, ARatingIsAskedForOnlyInABuildThatSaysSoAndUntilItIsAnswered) {
+TEST_F(ShippedDataTest, ARatingIsAskedForOnlyInABuildThatSaysSoAndUntilItIsAnswered) {
   const auto asks = [] {
     return CurrentGameData().LikeGame()->Available()->Validate(CurrentUser());
   };
@@ -231,7 +231,7 @@ TEST_F(ShippedData, ARatingIsAskedForOnlyInABuildThatSaysSoAndUntilItIsAnswered)
   EXPECT_FALSE(asks());
 }
 
-TEST_F(ShippedData, WithoutAdsHintsAndExtraTimeAreFree) {
+TEST_F(ShippedDataTest, WithoutAdsHintsAndExtraTimeAreFree) {
   LaunchAsNewPlayer();
   _game.AwaitLevel();
 
@@ -241,7 +241,7 @@ TEST_F(ShippedData, WithoutAdsHintsAndExtraTimeAreFree) {
   EXPECT_EQ(Granted(), std::pair(1, 1));
 }
 
-TEST_F(ShippedData, AVideoEarnsWhatItWasShownForOnlyIfItIsWatchedToTheEnd) {
+TEST_F(ShippedDataTest, AVideoEarnsWhatItWasShownForOnlyIfItIsWatchedToTheEnd) {
   constexpr double WHOLE_VIDEO = Engine::AdPlaceholder::VIDEO_SECONDS + 1;
   LaunchWithAds();
 
@@ -258,7 +258,7 @@ TEST_F(ShippedData, AVideoEarnsWhatItWasShownForOnlyIfItIsWatchedToTheEnd) {
   EXPECT_EQ(Granted(), std::pair(1, 1));
 }
 
-TEST_F(ShippedData, AnInterstitialFollowsEveryThirdLevelUnlessTheLastWasTooRecent) {
+TEST_F(ShippedDataTest, AnInterstitialFollowsEveryThirdLevelUnlessTheLastWasTooRecent) {
   LaunchWithAds();
   std::vector<int> followedByAnAd;
   for (int level = 1; level <= 10; ++level) {
@@ -269,7 +269,7 @@ TEST_F(ShippedData, AnInterstitialFollowsEveryThirdLevelUnlessTheLastWasTooRecen
   EXPECT_THAT(followedByAnAd, ElementsAre(3, 7, 10));
 }
 
-TEST_F(ShippedData, OneReminderComesOnceTheNextPackIsDueAndNeverAtNight) {
+TEST_F(ShippedDataTest, OneReminderComesOnceTheNextPackIsDueAndNeverAtNight) {
   using namespace std::chrono;
   const auto leaveAt = [this](local_seconds time) {
     _game.App().SetPaused(false);

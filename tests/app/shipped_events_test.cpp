@@ -34,9 +34,9 @@ std::string ShippedObjects() {
   return objects;
 }
 
-class ShippedEvents : public Testing::RulesFixture {};
+class ShippedEventsTest : public Testing::RulesFixture {};
 
-TEST_F(ShippedEvents, EachLevelActionReportsTheLevelItHappenedInAndItsOwnFacts) {
+TEST_F(ShippedEventsTest, EachLevelActionReportsTheLevelItHappenedInAndItsOwnFacts) {
   auto& analytics = Game::Core::ServiceLocator::Instance()
                         .RegisterService<Game::Core::Service::Analytics::IAnalyticsService>(
                             std::make_unique<Testing::RecordingAnalytics>());

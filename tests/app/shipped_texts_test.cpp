@@ -16,7 +16,7 @@ std::multiset<std::string> ParametersOf(const std::string& text) {
   return names;
 }
 
-TEST(ShippedTexts, EveryTermIsThereOnceInFourLanguagesWithTheSameParameters) {
+TEST(ShippedTextsTest, EveryTermIsThereOnceInFourLanguagesWithTheSameParameters) {
   std::istringstream table(
       Engine::ReadFile(Engine::DefaultAssetsPath() / "Config/localization.csv"));
   std::string row;

@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(BitmapW, WritesReachNeitherItsSourceNorItsClonesAndShowOnceCommitted) {
+TEST(BitmapWTest, WritesReachNeitherItsSourceNorItsClonesAndShowOnceCommitted) {
   Engine::Texture source(2, 2);
   source.SetFilter(Engine::TextureFilter::Nearest);
   BitmapW image(source);
@@ -25,13 +25,13 @@ TEST(BitmapW, WritesReachNeitherItsSourceNorItsClonesAndShowOnceCommitted) {
   EXPECT_EQ(clone.GetBitmap().Filter(), Engine::TextureFilter::Nearest);
 }
 
-TEST(BitmapW, ReadsPastAnEdgeClamp) {
+TEST(BitmapWTest, ReadsPastAnEdgeClamp) {
   const BitmapW image = Testing::Speckled(3, 3);
 
   EXPECT_EQ(image.GetPixel(-1, 3), image.GetPixel(0, 2));
 }
 
-TEST(LockBitmap, StoresBlueFirstAtEachDepth) {
+TEST(LockBitmapTest, StoresBlueFirstAtEachDepth) {
   LockBitmap buffer(std::make_shared<Engine::Texture>(Engine::Bitmap(1, 2, {9, 9, 9, 9})));
   const auto write = [&](int depth) {
     buffer.LockBits();
@@ -49,7 +49,7 @@ TEST(LockBitmap, StoresBlueFirstAtEachDepth) {
   EXPECT_EQ(write(16), Color());
 }
 
-TEST(LockBitmap, RefusesPixelsOutsideTheBuffer) {
+TEST(LockBitmapTest, RefusesPixelsOutsideTheBuffer) {
   LockBitmap buffer(std::make_shared<Engine::Texture>(2, 2));
   EXPECT_THROW(buffer.GetPixel(0, 0), std::out_of_range);
 

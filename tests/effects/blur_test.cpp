@@ -49,7 +49,7 @@ BitmapW SlowBox(const BitmapW& image, int window) {
   return SlowBoxPass(SlowBoxPass(image, window, true), window, false);
 }
 
-TEST(Convolution, MatchesAPlainWeightedSum) {
+TEST(ConvolutionTest, MatchesAPlainWeightedSum) {
   const Effects::Kernel soft = {
       {1, 4, 7, 4, 1}, {4, 16, 26, 16, 4}, {7, 26, 41, 26, 7}, {4, 16, 26, 16, 4}, {1, 4, 7, 4, 1}};
   const Effects::Kernel lopsided = {{0.5, 0, 0, 0, -0.25}, {0, 0, 0, 1, 0}, {0, 0.125, 0, 0, 0}};
@@ -64,7 +64,7 @@ TEST(Convolution, MatchesAPlainWeightedSum) {
   }
 }
 
-TEST(Convolution, EveryUniformLevelSurvivesInsideTheImage) {
+TEST(ConvolutionTest, EveryUniformLevelSurvivesInsideTheImage) {
   for (int level = 0; level <= 255; ++level) {
     const Color color(level, level, level, level);
     BitmapW image = Testing::Uniform(5, 5, color);
@@ -76,7 +76,7 @@ TEST(Convolution, EveryUniformLevelSurvivesInsideTheImage) {
   }
 }
 
-TEST(Convolution, RefusesAKernelOfAnotherSize) {
+TEST(ConvolutionTest, RefusesAKernelOfAnotherSize) {
   const BitmapW image = Testing::Speckled(4, 4);
 
   EXPECT_THROW(std::ignore = Effects::convolve(image, {{1}}, 1, 0), std::invalid_argument);
@@ -84,7 +84,7 @@ TEST(Convolution, RefusesAKernelOfAnotherSize) {
                std::invalid_argument);
 }
 
-TEST(Blur, TheBoxMatchesAPlainMeanEvenWhenWiderThanTheImage) {
+TEST(BlurTest, TheBoxMatchesAPlainMeanEvenWhenWiderThanTheImage) {
   for (const BitmapW& picture : Pictures()) {
     for (const auto& [radius, window] :
          {std::pair(-4, 1), {0, 1}, {1, 1}, {2, 3}, {9, 9}, {20, 21}, {41, 41}}) {
@@ -95,7 +95,7 @@ TEST(Blur, TheBoxMatchesAPlainMeanEvenWhenWiderThanTheImage) {
   EXPECT_TRUE(Shows(Blur::Box(white, INT_MAX), white));
 }
 
-TEST(Blur, TheGaussianIsThreeBoxes) {
+TEST(BlurTest, TheGaussianIsThreeBoxes) {
   EXPECT_THAT(Blur::boxesForGaussian(1, 3), ElementsAre(1, 1, 3));
   EXPECT_THAT(Blur::boxesForGaussian(2, 3), ElementsAre(3, 3, 5));
 

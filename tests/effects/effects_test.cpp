@@ -23,7 +23,7 @@ BitmapW GreyRamp() {
   return Testing::Painted(256, 1, [](int x, int) { return Color(77, x, x, x); });
 }
 
-TEST(Effects, PercentageFiltersFollowTheirFormulas) {
+TEST(EffectsTest, PercentageFiltersFollowTheirFormulas) {
   struct Case {
     const char* name;
     BitmapW& (*filter)(BitmapW&, float);
@@ -57,7 +57,7 @@ TEST(Effects, PercentageFiltersFollowTheirFormulas) {
   }
 }
 
-TEST(Effects, FiltersGiveTheseColours) {
+TEST(EffectsTest, FiltersGiveTheseColours) {
   const std::vector<std::pair<std::function<void(BitmapW&)>, Color>> cases = {
       {[](BitmapW& image) { Effects::adjust(image, 50, 0, 0, 0); }, {80, 177, 200, 30}},
       {[](BitmapW& image) { Effects::adjust(image, 0, -10, 100, -50); }, {40, 100, 180, 255}},
@@ -77,7 +77,7 @@ TEST(Effects, FiltersGiveTheseColours) {
   }
 }
 
-TEST(Effects, VignetteFadesOutwardsAndLeavesTinyImagesAlone) {
+TEST(EffectsTest, VignetteFadesOutwardsAndLeavesTinyImagesAlone) {
   const Color tint(10, 250, 90);
   for (const BitmapW& picture : Pictures()) {
     const int cx = picture.Width() / 2;
@@ -95,7 +95,7 @@ TEST(Effects, VignetteFadesOutwardsAndLeavesTinyImagesAlone) {
   }
 }
 
-TEST(Effects, NoiseIsGreyBoundedAndRepeatable) {
+TEST(EffectsTest, NoiseIsGreyBoundedAndRepeatable) {
   const BitmapW plain = Uniform(40, 40, {77, 100, 110, 120});
   BitmapW image = plain.Clone();
   BitmapW again = plain.Clone();
@@ -115,7 +115,7 @@ TEST(Effects, NoiseIsGreyBoundedAndRepeatable) {
   EXPECT_TRUE(Shows(Effects::noise(again, 10), image));
 }
 
-TEST(Effects, ExposeMovesTheMidTonesWithoutReorderingThem) {
+TEST(EffectsTest, ExposeMovesTheMidTonesWithoutReorderingThem) {
   BitmapW unchanged = GreyRamp();
   EXPECT_TRUE(Shows(Effects::expose(unchanged, 0), GreyRamp()));
 
@@ -127,7 +127,7 @@ TEST(Effects, ExposeMovesTheMidTonesWithoutReorderingThem) {
   }
 }
 
-TEST(Effects, CurvesBlackenValuesTheyMissAndRefuseToLeaveTheTable) {
+TEST(EffectsTest, CurvesBlackenValuesTheyMissAndRefuseToLeaveTheTable) {
   BitmapW ramp = GreyRamp();
   Effects::curves(ramp, {50, 200}, {70, 200}, {80, 200}, {100, 200});
   EXPECT_TRUE(Shows(ramp, [](int x, int) {
@@ -139,7 +139,7 @@ TEST(Effects, CurvesBlackenValuesTheyMissAndRefuseToLeaveTheTable) {
   EXPECT_THROW(Effects::curves(ramp, {}, {}, {}, {1024, 255}), std::out_of_range);
 }
 
-TEST(Effects, ApproximateDistanceIsCorrectedAwayFromTheAxes) {
+TEST(EffectsTest, ApproximateDistanceIsCorrectedAwayFromTheAxes) {
   EXPECT_EQ(Effects::approx_distance(0, -1000), 983);
   EXPECT_EQ(Effects::approx_distance(-300, 400), 507);
 }

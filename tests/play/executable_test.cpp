@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-class Executable : public testing::Test {
+class ExecutableTest : public testing::Test {
  protected:
   std::vector<std::string> With(std::vector<std::string> options) const {
     options.insert(options.end(), {"--data-dir", _data.Path(), "--size", "180x320"});
@@ -38,7 +38,7 @@ class Executable : public testing::Test {
   TempFolder _data;
 };
 
-TEST_F(Executable, ReportsItsMilestonesInOrderAndQuitsCleanlyOnASignal) {
+TEST_F(ExecutableTest, ReportsItsMilestonesInOrderAndQuitsCleanlyOnASignal) {
   const std::string path = "/api/mobile/track/v1/track";
   LoopbackServer server;
   server.Serve(path, R"("ok")");
@@ -71,7 +71,7 @@ TEST_F(Executable, ReportsItsMilestonesInOrderAndQuitsCleanlyOnASignal) {
                                 "on_load_scene_start", "load_scene_end"));
 }
 
-TEST_F(Executable, SavesAndQuitsOnAnInterrupt) {
+TEST_F(ExecutableTest, SavesAndQuitsOnAnInterrupt) {
   Process game("veldra", With({}), Headless());
   ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
   fs::remove(_data / "profile/profile.data");
@@ -82,7 +82,7 @@ TEST_F(Executable, SavesAndQuitsOnAnInterrupt) {
   EXPECT_TRUE(fs::exists(_data / "profile/profile.data"));
 }
 
-TEST_F(Executable, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
+TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
   Engine::WriteFile(_data / "typo.json", R"({"serverURL": ""})");
   const struct {
     std::vector<std::string> options;
@@ -143,7 +143,7 @@ void ExpectReadyBundlesWhole(const fs::path& data, const fs::path& assets) {
 }
 
 // VELDRA_KILLS sets how many times it is killed.
-TEST_F(Executable, LosesNothingCommittedWhenKilledWhileSavingOrUnpacking) {
+TEST_F(ExecutableTest, LosesNothingCommittedWhenKilledWhileSavingOrUnpacking) {
   const EditedAssets assets;
   assets.Replace("Config/settings.xml", "<file>game.xml</file>",
                  "<file>game.xml</file><file>saving.xml</file>");

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FirstLaunch : public LevelFixture {
+class FirstLaunchTest : public LevelFixture {
  protected:
   static std::string LastClick() {
     return Told<Veldra::Data::Common::UiClickContext>(Rules().UiClick())
@@ -19,7 +19,7 @@ class FirstLaunch : public LevelFixture {
   }
 };
 
-TEST_F(FirstLaunch, LeadsThroughConsentTutorialAndALevelToTheNextLaunch) {
+TEST_F(FirstLaunchTest, LeadsThroughConsentTutorialAndALevelToTheNextLaunch) {
   Begin();
   AwaitSight("consent_accept");
   AwaitLevel();
@@ -74,7 +74,7 @@ TEST_F(FirstLaunch, LeadsThroughConsentTutorialAndALevelToTheNextLaunch) {
   EXPECT_FALSE(Sees("Sign"));
 }
 
-TEST_F(FirstLaunch, TheConsentPopupOpensBothDocuments) {
+TEST_F(FirstLaunchTest, TheConsentPopupOpensBothDocuments) {
   Begin();
   AwaitSight("consent_accept");
   std::vector<std::string> opened;
@@ -88,7 +88,7 @@ TEST_F(FirstLaunch, TheConsentPopupOpensBothDocuments) {
   EXPECT_FALSE(Veldra::ConsentAccepted());
 }
 
-TEST_F(FirstLaunch, AnyFindOrMissEndsALessonEvenThroughTheDimmer) {
+TEST_F(FirstLaunchTest, AnyFindOrMissEndsALessonEvenThroughTheDimmer) {
   LaunchIntoTutorial();
 
   Miss();
@@ -106,7 +106,7 @@ TEST_F(FirstLaunch, AnyFindOrMissEndsALessonEvenThroughTheDimmer) {
   EXPECT_TRUE(Sees("Paused"));
 }
 
-TEST_F(FirstLaunch, TheTutorialBeginsAgainWithTheLevelAndEndsWithItsPicture) {
+TEST_F(FirstLaunchTest, TheTutorialBeginsAgainWithTheLevelAndEndsWithItsPicture) {
   LaunchIntoTutorial();
   FindOne();
   Dawdle();

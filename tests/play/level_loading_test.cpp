@@ -13,9 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// No picture is fetched until the server can be reached, so a stopped one holds a level up.
-class SlowPicture : public LevelFixture {
+class SlowPictureTest : public LevelFixture {
  protected:
-  SlowPicture() {
+  SlowPictureTest() {
     _server.Serve("/ping.txt", "ok");
     _server.Stop();
     settings.serverUrl = _server.Url();
@@ -27,7 +27,7 @@ class SlowPicture : public LevelFixture {
   LoopbackServer _server;
 };
 
-TEST_F(SlowPicture, ConsentGivenMeanwhileStartsTheLevelWhenItComes) {
+TEST_F(SlowPictureTest, ConsentGivenMeanwhileStartsTheLevelWhenItComes) {
   EXPECT_TRUE(Sees("Loading"));
   EXPECT_FALSE(ClockRuns());
 
@@ -40,7 +40,7 @@ TEST_F(SlowPicture, ConsentGivenMeanwhileStartsTheLevelWhenItComes) {
   EXPECT_TRUE(Sees("tutorial.find"));
 }
 
-TEST_F(SlowPicture, ALevelLeftMeanwhileDoesNotStartBehindTheMenu) {
+TEST_F(SlowPictureTest, ALevelLeftMeanwhileDoesNotStartBehindTheMenu) {
   Click("loading_back");
   EXPECT_TRUE(Sees("play"));
 
@@ -66,14 +66,14 @@ struct OwnAssets {
   TempFolder folder;
 };
 
-class BadPicture : protected OwnAssets, public LevelFixture {
+class BadPictureTest : protected OwnAssets, public LevelFixture {
  protected:
-  BadPicture() : LevelFixture(folder.Path()) {}
+  BadPictureTest() : LevelFixture(folder.Path()) {}
 
   LogCapture _log;
 };
 
-TEST_F(BadPicture, OneThatIsMissingOffersAWayBackAndAnotherTry) {
+TEST_F(BadPictureTest, OneThatIsMissingOffersAWayBackAndAnotherTry) {
   const fs::path bundle = folder.Path() / "Content/garden.zip";
   const fs::path aside = folder.Path() / "aside";
   fs::rename(bundle, aside);
@@ -95,7 +95,7 @@ TEST_F(BadPicture, OneThatIsMissingOffersAWayBackAndAnotherTry) {
   FinishLevel();
 }
 
-TEST_F(BadPicture, OneWithoutDifferencesIsNeitherPlayedNorWon) {
+TEST_F(BadPictureTest, OneWithoutDifferencesIsNeitherPlayedNorWon) {
   LaunchIntoTutorial();
   Relaunch();
   for (const auto& file : fs::recursive_directory_iterator(DataPath() / "content")) {
@@ -113,9 +113,9 @@ TEST_F(BadPicture, OneWithoutDifferencesIsNeitherPlayedNorWon) {
   EXPECT_THAT(_log.Errors(), testing::Contains(testing::HasSubstr("no differences")));
 }
 
-using Preloading = LevelFixture;
+using PreloadingTest = LevelFixture;
 
-TEST_F(Preloading, FetchesTheNextFiveLevelsAndWrapsAroundThePack) {
+TEST_F(PreloadingTest, FetchesTheNextFiveLevelsAndWrapsAroundThePack) {
   LaunchIntoTutorial();
   const int count = Veldra::LevelCount(Veldra::CurrentPack());
   Veldra::CurrentPack().Current().SetValue(Veldra::CurrentUser(), 3 * count - 2);

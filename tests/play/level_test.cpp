@@ -12,9 +12,9 @@ namespace {
 using Engine::Impact;
 using testing::ElementsAre;
 
-class InALevel : public LevelFixture {
+class InALevelTest : public LevelFixture {
  protected:
-  InALevel() { LaunchIntoLevel(); }
+  InALevelTest() { LaunchIntoLevel(); }
 
   void FindAll() {
     while (Picture().DifferencesLeft() > 0 && !HasFailure()) {
@@ -34,7 +34,7 @@ class InALevel : public LevelFixture {
   static bool SeesEffects() { return !Require("Effects").Children().empty(); }
 };
 
-TEST_F(InALevel, AFindOnEitherPictureIsMarkedAtOnceAndFliesToItsSlot) {
+TEST_F(InALevelTest, AFindOnEitherPictureIsMarkedAtOnceAndFliesToItsSlot) {
   const auto& first = Picture().Differences().at(0);
   const auto& last = Picture().Differences().back();
 
@@ -58,7 +58,7 @@ TEST_F(InALevel, AFindOnEitherPictureIsMarkedAtOnceAndFliesToItsSlot) {
   EXPECT_FALSE(SeesEffects());
 }
 
-TEST_F(InALevel, AMissCostsThirtySecondsAndShowsOnBothPictures) {
+TEST_F(InALevelTest, AMissCostsThirtySecondsAndShowsOnBothPictures) {
   const float before = SecondsLeft();
 
   Miss();
@@ -77,7 +77,7 @@ TEST_F(InALevel, AMissCostsThirtySecondsAndShowsOnBothPictures) {
   EXPECT_FALSE(Sees("Penalty"));
 }
 
-TEST_F(InALevel, FindsAndMissesAreFeltUntilVibrationIsSwitchedOff) {
+TEST_F(InALevelTest, FindsAndMissesAreFeltUntilVibrationIsSwitchedOff) {
   std::vector<Impact> felt;
   Engine::Haptics::Instance().Played.Add([&](Impact impact) { felt.push_back(impact); });
 
@@ -92,7 +92,7 @@ TEST_F(InALevel, FindsAndMissesAreFeltUntilVibrationIsSwitchedOff) {
   EXPECT_THAT(felt, ElementsAre(Impact::Medium, Impact::Heavy));
 }
 
-TEST_F(InALevel, TimeRunsOutAndExtraTimeGoesOnFromThere) {
+TEST_F(InALevelTest, TimeRunsOutAndExtraTimeGoesOnFromThere) {
   FindOne();
   SkipTo(31.2F);
   Run(0.1);
@@ -126,7 +126,7 @@ TEST_F(InALevel, TimeRunsOutAndExtraTimeGoesOnFromThere) {
   EXPECT_EQ(finish.LevelTime(), 3) << "It counts from the extra time to the last find";
 }
 
-TEST_F(InALevel, StartingAgainAtOnceSparesThePlayerTheSoundOfTimeUp) {
+TEST_F(InALevelTest, StartingAgainAtOnceSparesThePlayerTheSoundOfTimeUp) {
   SkipTo(0.1F);
   Run(0.2);
   ASSERT_TRUE(Sees("TimeUp"));
@@ -139,7 +139,7 @@ TEST_F(InALevel, StartingAgainAtOnceSparesThePlayerTheSoundOfTimeUp) {
   EXPECT_EQ(Source(Sounds::GAME_AMBIENT).Volume(), 1);
 }
 
-TEST_F(InALevel, RestartingAndLeavingAreReportedAndCostNoProgress) {
+TEST_F(InALevelTest, RestartingAndLeavingAreReportedAndCostNoProgress) {
   Click("hint");
   FindOne();
   Click("pause");
@@ -164,7 +164,7 @@ TEST_F(InALevel, RestartingAndLeavingAreReportedAndCostNoProgress) {
   EXPECT_FALSE(Sees("Leave"));
 }
 
-TEST_F(InALevel, ThinkingBetterOfLeavingGoesBackToWhereThePlayerWas) {
+TEST_F(InALevelTest, ThinkingBetterOfLeavingGoesBackToWhereThePlayerWas) {
   Click("pause");
   const float paused = SecondsLeft();
   Click("pause_leave");
@@ -181,7 +181,7 @@ TEST_F(InALevel, ThinkingBetterOfLeavingGoesBackToWhereThePlayerWas) {
   EXPECT_FALSE(Ran(Rules().FailLevel()));
 }
 
-TEST_F(InALevel, ThePlayerComesBackToAPausedLevel) {
+TEST_F(InALevelTest, ThePlayerComesBackToAPausedLevel) {
   App().SetPaused(true);
   Clock().Advance(200);
   Step();
@@ -192,7 +192,7 @@ TEST_F(InALevel, ThePlayerComesBackToAPausedLevel) {
   EXPECT_GT(SecondsLeft(), 118);
 }
 
-TEST_F(InALevel, AHintHoldsThePicturesStillOnlyWhileItShows) {
+TEST_F(InALevelTest, AHintHoldsThePicturesStillOnlyWhileItShows) {
   const std::vector<std::function<void()>> waysToEndIt{[this] { FindOne(); },
                                                        [this] {
                                                          Click("pause");
@@ -223,7 +223,7 @@ TEST_F(InALevel, AHintHoldsThePicturesStillOnlyWhileItShows) {
   }
 }
 
-TEST_F(InALevel, NothingSpoilsALevelOnceItsLastDifferenceIsFound) {
+TEST_F(InALevelTest, NothingSpoilsALevelOnceItsLastDifferenceIsFound) {
   FindAll();
   const float secondsLeft = SecondsLeft();
 
@@ -241,7 +241,7 @@ TEST_F(InALevel, NothingSpoilsALevelOnceItsLastDifferenceIsFound) {
   EXPECT_EQ(LevelsPassed(), 1);
 }
 
-TEST_F(InALevel, ALevelGivenUpAtAnyMomentOfItsEndingIsNotAlsoFinished) {
+TEST_F(InALevelTest, ALevelGivenUpAtAnyMomentOfItsEndingIsNotAlsoFinished) {
   // While the last find flies, during the salute, and while the music fades.
   for (const double share : {0.0, 0.5, 1.0}) {
     for (const bool leave : {false, true}) {
@@ -264,7 +264,7 @@ TEST_F(InALevel, ALevelGivenUpAtAnyMomentOfItsEndingIsNotAlsoFinished) {
   }
 }
 
-TEST_F(InALevel, TheFinishSurvivesWhateverBecomesOfTheSound) {
+TEST_F(InALevelTest, TheFinishSurvivesWhateverBecomesOfTheSound) {
   FindAll();
   ASSERT_TRUE(RunUntil([] { return Source(Sounds::GAME_AMBIENT).Volume() < 1; }));
   Veldra::Core::SoundManager::PlayFade(Sounds::GAME_AMBIENT);
@@ -281,7 +281,7 @@ TEST_F(InALevel, TheFinishSurvivesWhateverBecomesOfTheSound) {
   EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("lost")));
 }
 
-TEST_F(InALevel, ConsentAndBoostersThatComeInTheMenuStartNothing) {
+TEST_F(InALevelTest, ConsentAndBoostersThatComeInTheMenuStartNothing) {
   const auto grantEverything = [this] {
     auto& user = Veldra::CurrentUser();
     Rules().Gdrp()->Accept()->Invoke(user);

@@ -10,7 +10,7 @@ namespace {
 
 using Engine::Vec2;
 
-class ShippedLevels : public LevelFixture {
+class ShippedLevelsTest : public LevelFixture {
  protected:
   static constexpr int DRAWS = 60;
 
@@ -71,7 +71,7 @@ class ShippedLevels : public LevelFixture {
   }
 };
 
-TEST_F(ShippedLevels, EachIsFairAndCanBePlayedToItsEnd) {
+TEST_F(ShippedLevelsTest, EachIsFairAndCanBePlayedToItsEnd) {
   LaunchIntoLevel();
   for (auto* pack : Veldra::OfferedPacks()) {
     Rules().Levels().SetValue(Veldra::CurrentUser(), pack);

@@ -29,7 +29,7 @@ using testing::IsEmpty;
 
 fs::path ProfileOf(const LaunchedGame& game) { return game.DataPath() / "profile/profile.data"; }
 
-TEST(StartUp, AnUnreadableProfileIsLeftAloneUntilThePlayerStartsOver) {
+TEST(StartUpTest, AnUnreadableProfileIsLeftAloneUntilThePlayerStartsOver) {
   const LogCapture log;
   LaunchedGame game;
   Engine::WriteFile(ProfileOf(game), "<user><par");
@@ -49,7 +49,7 @@ TEST(StartUp, AnUnreadableProfileIsLeftAloneUntilThePlayerStartsOver) {
   EXPECT_EQ(ReadFile(ProfileOf(game) += ".unreadable-1"), "<user><par");
 }
 
-TEST(StartUp, BrokenGameDataIsExplainedAndNeverOffersToStartOver) {
+TEST(StartUpTest, BrokenGameDataIsExplainedAndNeverOffersToStartOver) {
   const struct {
     const char* from;
     const char* to;
@@ -73,7 +73,7 @@ TEST(StartUp, BrokenGameDataIsExplainedAndNeverOffersToStartOver) {
   }
 }
 
-TEST(BadDisk, TheGameStillPlaysAndTheOldProfileStaysWhole) {
+TEST(BadDiskTest, TheGameStillPlaysAndTheOldProfileStaysWhole) {
   using Trouble = std::function<std::shared_ptr<void>(const fs::path&)>;
   const Trouble full = [](const fs::path&) { return std::make_shared<FileSizeLimit>(16); };
   const Trouble readOnly = [](const fs::path& data) {
@@ -111,7 +111,7 @@ std::string NameOf(const testing::TestParamInfo<Fault>& info) {
   return NAMES.at(static_cast<std::size_t>(info.param));
 }
 
-class BadServer : public testing::TestWithParam<Fault> {
+class BadServerTest : public testing::TestWithParam<Fault> {
  protected:
   void Break(const std::string& path) {
     switch (GetParam()) {
@@ -146,7 +146,7 @@ class BadServer : public testing::TestWithParam<Fault> {
   EditedAssets _assets;
 };
 
-TEST_P(BadServer, OfConfigurationLeavesTheGameWithWhatItHasUntilItRecovers) {
+TEST_P(BadServerTest, OfConfigurationLeavesTheGameWithWhatItHasUntilItRecovers) {
   const LogCapture log;
   LaunchedGame game;
   game.settings.configSource = Game::Core::Settings::ConfigSourceData::Remote;
@@ -166,7 +166,7 @@ TEST_P(BadServer, OfConfigurationLeavesTheGameWithWhatItHasUntilItRecovers) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-TEST_P(BadServer, OfContentIsWaitedForOrTriedAgain) {
+TEST_P(BadServerTest, OfContentIsWaitedForOrTriedAgain) {
   const LogCapture log;
   _assets.Replace("Config/levels.xml", "streaming_assets_content_bundle",
                   "downloadable_content_bundle");
@@ -187,7 +187,7 @@ TEST_P(BadServer, OfContentIsWaitedForOrTriedAgain) {
   game.FinishLevel();
 }
 
-TEST_P(BadServer, OfStatisticsHoldsNothingUpAndHearsFromTheGameAgain) {
+TEST_P(BadServerTest, OfStatisticsHoldsNothingUpAndHearsFromTheGameAgain) {
   const std::string path = "/api/mobile/track/v1/track";
   const LogCapture log;
   LaunchedGame game;
@@ -211,7 +211,7 @@ TEST_P(BadServer, OfStatisticsHoldsNothingUpAndHearsFromTheGameAgain) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, BadServer,
+INSTANTIATE_TEST_SUITE_P(, BadServerTest,
                          testing::Values(Fault::Refuses, Fault::Stalls, Fault::CutsOff,
                                          Fault::SendsRubbish, Fault::SendsNothingUseful),
                          NameOf);

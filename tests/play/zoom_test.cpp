@@ -12,9 +12,9 @@ using Engine::Vec2;
 using Engine::Vec2Int;
 
 /// Screens on which a design unit is less than a pixel, one pixel, and more.
-class Zooming : public LevelFixture, public testing::WithParamInterface<Vec2Int> {
+class ZoomingTest : public LevelFixture, public testing::WithParamInterface<Vec2Int> {
  protected:
-  Zooming() { LaunchIntoLevel(GetParam()); }
+  ZoomingTest() { LaunchIntoLevel(GetParam()); }
 
   /// The point of the screen at this share of a picture's frame.
   static Vec2 InFrame(std::string_view picture, Vec2 share) {
@@ -44,7 +44,7 @@ class Zooming : public LevelFixture, public testing::WithParamInterface<Vec2Int>
   }
 };
 
-TEST_P(Zooming, BothPicturesZoomAndPanTogetherAsFarAsTheirEdges) {
+TEST_P(ZoomingTest, BothPicturesZoomAndPanTogetherAsFarAsTheirEdges) {
   DragAcross({0.1F, 0.1F}, {0.9F, 0.9F});
   ExpectBothShow({0, 0}, {1, 1});
 
@@ -69,7 +69,7 @@ TEST_P(Zooming, BothPicturesZoomAndPanTogetherAsFarAsTheirEdges) {
   EXPECT_EQ(Picture().DifferencesFound(), 0);
 }
 
-TEST_P(Zooming, ATapIsReportedInThousandthsOfThePictureWhateverTheZoom) {
+TEST_P(ZoomingTest, ATapIsReportedInThousandthsOfThePictureWhateverTheZoom) {
   const auto miss = [] { return &Told<Pictures::DifferenceFailContext>(Rules().DifferenceFail()); };
 
   Tap(InFrame("BottomPicture", {0.02F, 0.98F}));
@@ -83,14 +83,14 @@ TEST_P(Zooming, ATapIsReportedInThousandthsOfThePictureWhateverTheZoom) {
               testing::ElementsAre(10, 990, 100, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Zooming,
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomingTest,
                          testing::Values(Vec2Int{540, 960}, Vec2Int{720, 1600},
                                          Vec2Int{1536, 2048}),
                          [](const auto& screen) { return std::to_string(screen.param.x); });
 
-using Zoomed = LevelFixture;
+using ZoomedTest = LevelFixture;
 
-TEST_F(Zoomed, HalvesOfAPerCentGoToTheEvenNeighbour) {
+TEST_F(ZoomedTest, HalvesOfAPerCentGoToTheEvenNeighbour) {
   LaunchIntoLevel();
   for (const auto& [zoom, reported] : {std::pair{1.125F, 12}, {1.375F, 38}}) {
     Picture().TopView().ZoomContainer().SetLocalScale(zoom);
@@ -99,7 +99,7 @@ TEST_F(Zoomed, HalvesOfAPerCentGoToTheEvenNeighbour) {
   }
 }
 
-TEST_F(Zoomed, TheLastFindGlidesBackToTheWholePicture) {
+TEST_F(ZoomedTest, TheLastFindGlidesBackToTheWholePicture) {
   LaunchIntoLevel();
   while (Picture().DifferencesLeft() > 1) FindOne();
   ZoomIn(7);

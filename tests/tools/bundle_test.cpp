@@ -45,7 +45,7 @@ std::vector<std::string> Select(const pugi::xml_document& document, const char* 
   return values;
 }
 
-TEST(Bundle, HoldsTheBackgroundOnceAndADocumentForEachPicture) {
+TEST(BundleTest, HoldsTheBackgroundOnceAndADocumentForEachPicture) {
   const Testing::TempFolder folder;
   const Level level = Cut(TWO_PICTURES);
   WriteBundle(level, folder / "park.zip");
@@ -59,7 +59,7 @@ TEST(Bundle, HoldsTheBackgroundOnceAndADocumentForEachPicture) {
   EXPECT_TRUE(files["a_2.png"] == level.pictures.at('a')[1].image.ToPng());
 }
 
-TEST(Bundle, ItsHashChangesOnlyWithTheScene) {
+TEST(BundleTest, ItsHashChangesOnlyWithTheScene) {
   const Testing::TempFolder folder;
   const auto bake = [&](const char* scene) {
     WriteBundle(Cut(scene), folder / "park.zip");
@@ -71,7 +71,7 @@ TEST(Bundle, ItsHashChangesOnlyWithTheScene) {
   EXPECT_EQ(bake(TWO_PICTURES), first);
 }
 
-TEST(Catalogue, DeclaresEachPacksLevelsInOrderWithTheirPictures) {
+TEST(CatalogueTest, DeclaresEachPacksLevelsInOrderWithTheirPictures) {
   const Testing::TempFolder folder;
   WriteBundle(Cut(TWO_PICTURES), folder / "park.zip");
   WriteBundle(Cut(ONE_PICTURE), folder / "attic.zip");
@@ -93,7 +93,7 @@ TEST(Catalogue, DeclaresEachPacksLevelsInOrderWithTheirPictures) {
               ElementsAre(SummariseBundle(folder / "park.zip").hash));
 }
 
-TEST(Catalogue, RefusesAMisplacedRepeatedOrMissingScene) {
+TEST(CatalogueTest, RefusesAMisplacedRepeatedOrMissingScene) {
   const Testing::TempFolder empty;
   EXPECT_THROW(LevelGameData(ParseCatalogue("[main]\nprak"), empty.Path()), std::runtime_error);
   EXPECT_THROW(ParseCatalogue("park\n[main]"), std::runtime_error);

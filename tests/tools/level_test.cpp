@@ -28,7 +28,7 @@ Image Drawn(const std::string& body) {
   return Scene(SceneText(body)).Background().Render(Level::WIDTH, WHITE);
 }
 
-TEST(Level, APatchTurnsTheBackgroundIntoExactlyTheChangedDrawing) {
+TEST(LevelTest, APatchTurnsTheBackgroundIntoExactlyTheChangedDrawing) {
   struct Case {
     std::string marked;
     std::string before;
@@ -61,7 +61,7 @@ TEST(Level, APatchTurnsTheBackgroundIntoExactlyTheChangedDrawing) {
   }
 }
 
-TEST(Level, EachPictureShowsOnlyItsOwnDifferences) {
+TEST(LevelTest, EachPictureShowsOnlyItsOwnDifferences) {
   const Level level = Cut(R"(<use href="#dot" x="100" y="100" data-a="remove"/>
                              <use href="#dot" x="400" y="100" data-b="add"/>)");
 
@@ -70,20 +70,20 @@ TEST(Level, EachPictureShowsOnlyItsOwnDifferences) {
                                                <use href="#dot" x="400" y="100"/>)"));
 }
 
-TEST(Level, ASmallChangeInACornerStillGetsAWholeTapArea) {
+TEST(LevelTest, ASmallChangeInACornerStillGetsAWholeTapArea) {
   const Level level = Cut(R"(<rect x="1170" y="0" width="30" height="30" data-a="remove"/>)");
 
   EXPECT_EQ(level.pictures.at('a').front().box, (Box{1104, 0, 1200, 96}));
 }
 
-TEST(Level, EmojiKeepTheirColours) {
+TEST(LevelTest, EmojiKeepTheirColours) {
   const Pixel middle = Drawn(R"(<image href="emoji:🟠" width="136" height="128"/>)").At(68, 64);
 
   EXPECT_GT(Red(middle), 220);
   EXPECT_LT(Blue(middle), 60);
 }
 
-TEST(Level, UnfairDifferencesAreFaults) {
+TEST(LevelTest, UnfairDifferencesAreFaults) {
   std::string nine;
   for (int i = 1; i <= 9; ++i) {
     nine += R"(<use href="#dot" y="100" data-a="add" x=")" + std::to_string(i * 110) + R"("/>)";
@@ -105,7 +105,7 @@ TEST(Level, UnfairDifferencesAreFaults) {
   }
 }
 
-TEST(Level, MistakesInASourceNameTheirLine) {
+TEST(LevelTest, MistakesInASourceNameTheirLine) {
   for (const std::string body :
        {R"(<g data-a="vanish"/>)", R"(<g data-b="scale big"/>)", R"(<g data-a="colour"/>)",
         R"(<g data-a="swap 🐱"/>)", R"(<image href="emoji:🐶" width="200"/>)", "<g x=1/>"}) {

@@ -53,7 +53,7 @@ std::vector<std::string> Effects() {
   return names;
 }
 
-TEST(Sounds, EffectsAreShortAndSoftAndBeginAndEndInSilence) {
+TEST(SoundsTest, EffectsAreShortAndSoftAndBeginAndEndInSilence) {
   for (const std::string& name : Effects()) {
     SCOPED_TRACE(name);
     EXPECT_NEAR(Decibels(Peak(name)), -11, 5);
@@ -65,11 +65,11 @@ TEST(Sounds, EffectsAreShortAndSoftAndBeginAndEndInSilence) {
   }
 }
 
-TEST(Sounds, AllThatALevelCanPlayAtOnceDoesNotClip) {
+TEST(SoundsTest, AllThatALevelCanPlayAtOnceDoesNotClip) {
   EXPECT_LT(Peak("game_ambient") + Peak("tick") + Peak("fail") + Peak(Find(8)), 1);
 }
 
-TEST(Sounds, LoopsAreQuietAndJoinWithoutAClick) {
+TEST(SoundsTest, LoopsAreQuietAndJoinWithoutAClick) {
   for (const std::string name : {"game_ambient", "start_menu_ambient", "tick"}) {
     SCOPED_TRACE(name);
     EXPECT_NEAR(Decibels(Peak(name)), -19, 3);
@@ -82,7 +82,7 @@ TEST(Sounds, LoopsAreQuietAndJoinWithoutAClick) {
   }
 }
 
-TEST(Sounds, EachFindIsAtLeastASemitoneAboveTheLast) {
+TEST(SoundsTest, EachFindIsAtLeastASemitoneAboveTheLast) {
   constexpr double SEMITONE = 1.059;
   int previous = 0;
   for (int number = 1; number <= 8; ++number) {

@@ -22,9 +22,7 @@ constexpr zip_uint16_t FIXED_DOS_DATE = 0x21;
 
 Archive Open(const std::filesystem::path& path, int flags) {
   Archive archive(zip_open(path.c_str(), flags, nullptr), &zip_discard);
-  if (!archive) {
-    throw std::runtime_error("cannot open " + path.string());
-  }
+  if (!archive) throw std::runtime_error("cannot open " + path.string());
   return archive;
 }
 
@@ -67,9 +65,7 @@ void WriteBundle(const Level& level, const std::filesystem::path& path) {
   CreateFolderOf(path);
   Archive archive = Open(path, ZIP_CREATE | ZIP_TRUNCATE);
   bool added = true;
-  for (const auto& [name, bytes] : entries) {
-    added = added && Add(archive.get(), name, bytes);
-  }
+  for (const auto& [name, bytes] : entries) added = added && Add(archive.get(), name, bytes);
   if (!added || zip_close(archive.get()) != 0) {
     throw std::runtime_error(
         fmt::format("cannot write {}: {}", path.string(), zip_strerror(archive.get())));

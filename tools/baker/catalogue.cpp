@@ -16,9 +16,7 @@ using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
 
 pugi::xml_node Append(pugi::xml_node parent, const char* name, Attributes attributes = {}) {
   pugi::xml_node child = parent.append_child(name);
-  for (const auto& [key, value] : attributes) {
-    child.append_attribute(key) = value.c_str();
-  }
+  for (const auto& [key, value] : attributes) child.append_attribute(key) = value.c_str();
   return child;
 }
 
@@ -56,12 +54,8 @@ std::vector<Pack> ParseCatalogue(const std::string& text) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines >> std::ws, line);) {
     line.erase(line.find_last_not_of(" \t\r") + 1);
-    if (line.starts_with('#')) {
-      continue;
-    }
-    if (!seen.insert(line).second) {
-      throw std::runtime_error(line + " is listed twice");
-    }
+    if (line.starts_with('#')) continue;
+    if (!seen.insert(line).second) throw std::runtime_error(line + " is listed twice");
     if (line.starts_with('[') && line.ends_with(']')) {
       packs.push_back({line.substr(1, line.size() - 2), {}});
     } else if (packs.empty()) {

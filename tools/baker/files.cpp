@@ -8,9 +8,7 @@ namespace Baker {
 
 std::string ReadFile(const std::filesystem::path& path) {
   const std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw std::runtime_error("cannot read " + path.string());
-  }
+  if (!file) throw std::runtime_error("cannot read " + path.string());
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return std::move(bytes).str();
@@ -26,9 +24,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream file(partial, std::ios::binary);
   file << bytes;
   file.close();
-  if (!file) {
-    throw std::runtime_error("cannot write " + path.string());
-  }
+  if (!file) throw std::runtime_error("cannot write " + path.string());
   std::filesystem::rename(partial, path);
 }
 

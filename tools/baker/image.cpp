@@ -52,9 +52,7 @@ std::string Image::ToPng() const {
       SurfaceOver(pixels, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, _width, _height);
   std::string png;
   const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(cairo_status_to_string(status));
-  }
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
   return png;
 }
 

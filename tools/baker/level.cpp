@@ -75,9 +75,7 @@ std::vector<std::string> FaultsOf(const Patch& patch, const Image& background,
     faults.push_back(fmt::format("is one too many: a picture has at most {}", MAX_DIFFERENCES));
   }
   for (const Patch& other : others) {
-    if (patch.box.Overlaps(other.box)) {
-      faults.push_back("overlaps " + Describe(other));
-    }
+    if (patch.box.Overlaps(other.box)) faults.push_back("overlaps " + Describe(other));
   }
   return faults;
 }

@@ -40,9 +40,7 @@ bool RunPreview(Arguments arguments) {
 bool RunBundle(Arguments arguments) {
   Scene scene(ReadFile(arguments[0]));
   const Level level = CutLevel(scene);
-  if (!ReportFaults(arguments[0], level)) {
-    return false;
-  }
+  if (!ReportFaults(arguments[0], level)) return false;
   WriteBundle(level, arguments[1]);
   return true;
 }

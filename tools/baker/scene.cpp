@@ -35,9 +35,7 @@ std::vector<pugi::xml_node> Elements(const pugi::xml_document& document) {
   pugi::xpath_node_set found = document.select_nodes("//*");
   found.sort();
   std::vector<pugi::xml_node> elements;
-  for (const pugi::xpath_node& each : found) {
-    elements.push_back(each.node());
-  }
+  for (const pugi::xpath_node& each : found) elements.push_back(each.node());
   return elements;
 }
 
@@ -57,9 +55,7 @@ bool IsPositiveNumber(std::string_view text) {
 }
 
 bool Suits(const Difference& difference, pugi::xml_node element) {
-  if (difference.kind == Kind::Scale) {
-    return IsPositiveNumber(difference.argument);
-  }
+  if (difference.kind == Kind::Scale) return IsPositiveNumber(difference.argument);
   if (difference.kind == Kind::Swap) {
     return difference.argument.starts_with('#') ? std::string_view(element.name()) == "use"
                                                 : ShowsEmoji(element);
@@ -114,9 +110,7 @@ Svg Scene::With(const Difference& difference) { return Compose(&difference); }
 void Scene::ReadDifferences(pugi::xml_node element, std::size_t index) {
   for (const char picture : Difference::PICTURES) {
     const pugi::xml_attribute mark = element.attribute(fmt::format("data-{}", picture).c_str());
-    if (mark.empty()) {
-      continue;
-    }
+    if (mark.empty()) continue;
     Difference difference;
     difference.picture = picture;
     difference.element = index;
@@ -145,13 +139,9 @@ Svg Scene::Compose(const Difference* made) {
   for (const Difference& difference : _differences) {
     const bool added =
         made != nullptr && made->kind == Kind::Add && made->element == difference.element;
-    if (difference.kind == Kind::Add && !added) {
-      Hide(elements[difference.element]);
-    }
+    if (difference.kind == Kind::Add && !added) Hide(elements[difference.element]);
   }
-  if (made != nullptr) {
-    Make(*made, elements[made->element]);
-  }
+  if (made != nullptr) Make(*made, elements[made->element]);
   return Finish(document);
 }
 

@@ -28,9 +28,7 @@ Svg::Svg(const std::string& text) : _handle(Load(text), &g_object_unref) {
   gboolean hasViewBox = FALSE;
   rsvg_handle_get_intrinsic_dimensions(_handle.get(), nullptr, nullptr, nullptr, nullptr,
                                        &hasViewBox, &_viewBox);
-  if (hasViewBox == FALSE) {
-    throw std::runtime_error("the drawing has no viewBox");
-  }
+  if (hasViewBox == FALSE) throw std::runtime_error("the drawing has no viewBox");
 }
 
 Image Svg::Render(int width, Pixel backdrop) const {

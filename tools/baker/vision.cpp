@@ -56,9 +56,7 @@ Colour SeenCell(const Image& image, int left, int top, Vision vision) {
   for (double& channel : sum) {
     channel = ToLinear(channel / (CELL * CELL));
   }
-  if (vision == Vision::Full) {
-    return ToLab(sum);
-  }
+  if (vision == Vision::Full) return ToLab(sum);
   return ToLab(Apply(vision == Vision::Deuteranopia ? DEUTERANOPE : PROTANOPE, sum));
 }
 
@@ -70,9 +68,7 @@ int VisibleArea(const Image& before, const Image& after, Vision vision) {
     for (int x = 0; x + CELL <= before.Width(); x += CELL) {
       const Colour a = SeenCell(before, x, y, vision);
       const Colour b = SeenCell(after, x, y, vision);
-      if (std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) >= PLAIN_DISTANCE) {
-        area += CELL * CELL;
-      }
+      if (std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) >= PLAIN_DISTANCE) area += CELL * CELL;
     }
   }
   return area;

@@ -43,8 +43,8 @@ std::shared_ptr<Engine::Atlas> AtlasAsset::Atlas() {
 
 void AtlasAsset::UpdateReadyValue() {
   const std::string name = _atlasName.value_or("");
-  const bool loaded = Core::RequireService<Core::Service::SpriteAtlasesService>()
-                          .AtlasIsLoaded(name);
+  const bool loaded =
+      Core::RequireService<Core::Service::SpriteAtlasesService>().AtlasIsLoaded(name);
   if (loaded == Asset::Ready()) return;
   SetReady(loaded);
   auto& provider = AtlasProvider::Instance();

@@ -17,9 +17,7 @@ using Core::Service::AddressBelow;
 using Core::Service::ContentService;
 using Core::Service::FolderForHash;
 
-ContentService& Service() {
-  return Core::RequireService<ContentService>();
-}
+ContentService& Service() { return Core::RequireService<ContentService>(); }
 
 }  // namespace
 

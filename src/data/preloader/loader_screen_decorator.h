@@ -17,8 +17,7 @@ class LoaderScreenDecorator : public PreloaderProgress {
     Object().Add<ScreenAspectScaler>();
   }
   void OnEnabled() override {
-    const auto& locale =
-        RequireService<Core::Service::Locale::ILocaleService>();
+    const auto& locale = RequireService<Core::Service::Locale::ILocaleService>();
     StartProgressAnimation(locale.GetLocalized("loader_progress.label").value_or(""));
   }
   void OnDisabled() override { StopProgressAnimation(); }

@@ -22,8 +22,7 @@ struct Amount {
   const char* term;
 
   std::string Text() const {
-    const auto& locale =
-        RequireService<Service::Locale::ILocaleService>();
+    const auto& locale = RequireService<Service::Locale::ILocaleService>();
     return fmt::format("{}{}", count, locale.GetLocalized(term).value_or(""));
   }
 };

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/math/geometry.h"
 #include "engine/core/text.h"
+#include "engine/math/geometry.h"
 
 namespace Engine {
 namespace {

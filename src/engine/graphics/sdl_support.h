@@ -17,7 +17,7 @@ struct SdlDeleter {
   void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 };
 
-template <typename T>
+template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 /// Copies a surface of any pixel format. Throws `std::runtime_error` if it cannot be converted.

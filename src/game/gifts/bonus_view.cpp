@@ -15,7 +15,6 @@ namespace {
 
 using Engine::Vec2;
 
-
 constexpr float SLIDE_SECONDS = 0.75F;
 constexpr float FILL_SECONDS = 1;
 constexpr float CLAIM_SECONDS = 0.8F;
@@ -28,7 +27,8 @@ constexpr float LOOP_RADIUS = 300;
 /// One turn of a loop that hangs below `start`, drawn more and more to the point above it.
 Vec2 ClaimPath(Vec2 start, float p) {
   const float angle = Engine::PI / 2 + 2 * Engine::PI * p;
-  const Vec2 loop{std::cos(angle) - std::cos(Engine::PI / 2), std::sin(angle) - 1 - std::sin(Engine::PI * p)};
+  const Vec2 loop{std::cos(angle) - std::cos(Engine::PI / 2),
+                  std::sin(angle) - 1 - std::sin(Engine::PI * p)};
   return Lerp(start + loop * LOOP_RADIUS, start + Vec2{0, CLAIM_HEIGHT}, p);
 }
 

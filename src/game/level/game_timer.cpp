@@ -57,9 +57,7 @@ void GameTimer::UpdateTimer() {
 void GameTimer::UpdateView() {
   const auto seconds = static_cast<int>(_secondsLeft);
   const bool warning = warningThreshold >= seconds;
-  if (warning != _alert && _isActive) {
-    warning ? SoundManager::Play(TICK) : SoundManager::Stop(TICK);
-  }
+  if (warning != _alert && _isActive) warning ? SoundManager::Play(TICK) : SoundManager::Stop(TICK);
   _alert = warning;
   _text->SetText(
       fmt::format("{:02}:{:02}", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE));

@@ -15,9 +15,8 @@ void UserActionContext::Commit() {
   _user.UserParams().Update(_contextUser.UserParams());
   _user.TimersModel().UpdateUserTimers(_contextUser.TimersModel());
   // Play goes on with a full disk: every save writes the whole user, so the next one makes up.
-  Engine::Guarded("Cannot save the profile", [] {
-    Core::RequireService<Core::Service::User::IUserService>().SaveUser();
-  });
+  Engine::Guarded("Cannot save the profile",
+                  [] { Core::RequireService<Core::Service::User::IUserService>().SaveUser(); });
 }
 
 }  // namespace Game::Data::Actions

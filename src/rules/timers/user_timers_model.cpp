@@ -14,9 +14,7 @@ namespace Game::Core::Model::Timers {
 
 using Data::User::TimerInfo;
 
-int UserTimersModel::ServerTime() {
-  return RequireService<ITimeService>().GetCurrentTime();
-}
+int UserTimersModel::ServerTime() { return RequireService<ITimeService>().GetCurrentTime(); }
 
 TimerInfo& UserTimersModel::GetUserTimer(Timer& timer) {
   if (!_timerByData.Contains(timer.Id())) {

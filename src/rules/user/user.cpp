@@ -21,8 +21,7 @@ void User::Write(ISerialWriteOutput& output) {
 }
 
 void UserModel::Initialize() {
-  Core::RequireService<Core::IRuntimeService>().RegisterClient(
-      TimersModel());
+  Core::RequireService<Core::IRuntimeService>().RegisterClient(TimersModel());
 }
 
 }  // namespace Game::Data::User

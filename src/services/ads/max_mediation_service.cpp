@@ -29,8 +29,7 @@ const Data::Common::GameData& GameDataOf(const Model::Model* model) {
 }
 
 void ReloadLater(Engine::Handler<> load) {
-  RequireService<IRuntimeService>().DelayCall(std::move(load),
-                                                                         RELOAD_DELAY_SECONDS);
+  RequireService<IRuntimeService>().DelayCall(std::move(load), RELOAD_DELAY_SECONDS);
 }
 
 }  // namespace

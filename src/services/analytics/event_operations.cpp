@@ -94,8 +94,8 @@ void FirebaseEvent::Apply(Actions::UserActionContext& context) const {
   for (const auto& [key, accessor] : _parameters) {
     parameters.push_back({key, BoolAsNumber(Evaluate(accessor, context.User(), UNACCEPTABLE))});
   }
-  RequireService<Core::Service::FirebaseService>().SendEvent(
-      _name.value_or(""), std::move(parameters));
+  RequireService<Core::Service::FirebaseService>().SendEvent(_name.value_or(""),
+                                                             std::move(parameters));
 }
 
 void TrackEvent::Apply(Actions::UserActionContext& context) const {

@@ -6,9 +6,7 @@
 namespace Game::Core::Service::Session {
 
 ISessionService& SessionController::SessionService() {
-  if (!_sessionServiceInstance) {
-    _sessionServiceInstance = &RequireService<ISessionService>();
-  }
+  if (!_sessionServiceInstance) _sessionServiceInstance = &RequireService<ISessionService>();
   return *_sessionServiceInstance;
 }
 

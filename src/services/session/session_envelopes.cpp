@@ -46,8 +46,7 @@ void SessionCommandResponse::Read(Serial::ISerialReadInput& input) {
   const auto seqId = input.ReadValue("seq_id", &TypeOf<std::uint32_t>());
   SetSeqId(seqId ? FromValue<std::uint32_t>(*seqId) : 0);
   if (const auto serverTime = input.ReadValue("server_time", &TypeOf<int>())) {
-    RequireService<ITimeService>().UpdateCurrentTime(
-        FromValue<int>(*serverTime));
+    RequireService<ITimeService>().UpdateCurrentTime(FromValue<int>(*serverTime));
   }
   _success = input.ReadBoolean("success");
   const auto error = input.ReadObject("error", Serial::Definition(DefineError));

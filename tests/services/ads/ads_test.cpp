@@ -48,9 +48,9 @@ const std::string SHOW_VIDEO =
     R"(<user_operation_show_rewarded_video ad_service="ads" placement="hint" reward="hints"/>)";
 
 /// The ad service over the local SDK, whose placeholders a player watches and closes.
-class Ads : public Testing::RulesFixture {
+class AdsTest : public Testing::RulesFixture {
  protected:
-  Ads() {
+  AdsTest() {
     _units.BANNER_AD_UNIT_ID.Android = "b";
     _units.INTERSTITIAL_AD_UNIT_ID.Android = "i";
     _units.REWARDED_AD_UNIT_ID.Android = "r";
@@ -118,7 +118,7 @@ class Ads : public Testing::RulesFixture {
   std::vector<std::string> _heard;
 };
 
-TEST_F(Ads, NothingIsAskedForUntilConsentAndThenOnlyOnce) {
+TEST_F(AdsTest, NothingIsAskedForUntilConsentAndThenOnlyOnce) {
   Prepare();
   _ads.Init();
   _app.Step(3);
@@ -138,7 +138,7 @@ TEST_F(Ads, NothingIsAskedForUntilConsentAndThenOnlyOnce) {
   EXPECT_THAT(_milestones.Take(), ElementsAre(HasSubstr("gdpr_accepted")));
 }
 
-TEST_F(Ads, ConsentThatIsSettledBeforeTheServiceStartsIsNoMilestone) {
+TEST_F(AdsTest, ConsentThatIsSettledBeforeTheServiceStartsIsNoMilestone) {
   Prepare();
   SetConsent("true");
   _app.Step(2);
@@ -150,7 +150,7 @@ TEST_F(Ads, ConsentThatIsSettledBeforeTheServiceStartsIsNoMilestone) {
   EXPECT_THAT(_milestones.Take(), IsEmpty());
 }
 
-TEST_F(Ads, WhereConsentDoesNotApplyNoneIsAwaited) {
+TEST_F(AdsTest, WhereConsentDoesNotApplyNoneIsAwaited) {
   Prepare();
   _ads.Init();
 
@@ -161,7 +161,7 @@ TEST_F(Ads, WhereConsentDoesNotApplyNoneIsAwaited) {
   EXPECT_FALSE(Engine::IAdSdk::Current().HasUserConsent());
 }
 
-TEST_F(Ads, AVideoAskedForBeforeConsentFailsWithoutPausingTheGame) {
+TEST_F(AdsTest, AVideoAskedForBeforeConsentFailsWithoutPausingTheGame) {
   Prepare();
   _ads.Init();
   _app.Step(3);
@@ -174,7 +174,7 @@ TEST_F(Ads, AVideoAskedForBeforeConsentFailsWithoutPausingTheGame) {
   EXPECT_FALSE(_ads.IsRewardedVideoAvailable());
 }
 
-TEST_F(Ads, TheBannerComesWhenWantedAndLoadedAndIsAsLargeAsReported) {
+TEST_F(AdsTest, TheBannerComesWhenWantedAndLoadedAndIsAsLargeAsReported) {
   _player.Resize(540, 960);
   Prepare();
   SetConsent("true");
@@ -197,7 +197,7 @@ TEST_F(Ads, TheBannerComesWhenWantedAndLoadedAndIsAsLargeAsReported) {
   EXPECT_FALSE(Player::Sees("BannerAd"));
 }
 
-TEST_F(Ads, AnInterstitialPausesTheGameUntilItIsClosed) {
+TEST_F(AdsTest, AnInterstitialPausesTheGameUntilItIsClosed) {
   StartWithConsent();
 
   Apply(SHOW_INTERSTITIAL);
@@ -213,7 +213,7 @@ TEST_F(Ads, AnInterstitialPausesTheGameUntilItIsClosed) {
   EXPECT_THAT(Player::Texts(), IsEmpty());
 }
 
-TEST_F(Ads, TheNextInterstitialWaitsUntilTheCappingTimeIsStrictlyOver) {
+TEST_F(AdsTest, TheNextInterstitialWaitsUntilTheCappingTimeIsStrictlyOver) {
   StartWithConsent();
   const int displayedAt = Now();
   Apply(SHOW_INTERSTITIAL);
@@ -229,7 +229,7 @@ TEST_F(Ads, TheNextInterstitialWaitsUntilTheCappingTimeIsStrictlyOver) {
   EXPECT_TRUE(_ads.AdPause());
 }
 
-TEST_F(Ads, AVideoWatchedToItsEndGivesTheRewardThatTheDataNamed) {
+TEST_F(AdsTest, AVideoWatchedToItsEndGivesTheRewardThatTheDataNamed) {
   StartWithConsent();
 
   Apply(R"(<user_operation_show_rewarded_video ad_service="ads" placement="shop" reward="hints"
@@ -252,7 +252,7 @@ TEST_F(Ads, AVideoWatchedToItsEndGivesTheRewardThatTheDataNamed) {
   EXPECT_EQ(context.GetPropertyValue<std::string>("reward_item"), "hints");
 }
 
-TEST_F(Ads, AVideoClosedEarlyOrNeverAskedForGivesNothing) {
+TEST_F(AdsTest, AVideoClosedEarlyOrNeverAskedForGivesNothing) {
   StartWithConsent();
   _ads.OnRewardedVideoAdRewardedEvent("r", "coins", 9);
 
@@ -267,7 +267,7 @@ TEST_F(Ads, AVideoClosedEarlyOrNeverAskedForGivesNothing) {
   EXPECT_EQ(Count("hints"), 1);
 }
 
-TEST_F(Ads, TheConditionFollowsWhetherAVideoIsLoaded) {
+TEST_F(AdsTest, TheConditionFollowsWhetherAVideoIsLoaded) {
   Prepare();
   auto& available = Testing::ReadObject<Data::Condition::Condition>(
       R"(<condition_rewarded_video_available ad_service="ads"/>)");
@@ -289,7 +289,7 @@ TEST_F(Ads, TheConditionFollowsWhetherAVideoIsLoaded) {
   EXPECT_THAT(answers, ElementsAre(true, false, true));
 }
 
-TEST_F(Ads, WithoutUnitIdsThereIsNoFillAndLoadsAreTriedEveryThreeSeconds) {
+TEST_F(AdsTest, WithoutUnitIdsThereIsNoFillAndLoadsAreTriedEveryThreeSeconds) {
   _units = {};
   StartWithConsent();
   _ads.InitBanner(320, 50);
@@ -309,7 +309,7 @@ TEST_F(Ads, WithoutUnitIdsThereIsNoFillAndLoadsAreTriedEveryThreeSeconds) {
   EXPECT_THAT(Player::Texts(), IsEmpty());
 }
 
-TEST_F(Ads, AnInterstitialThatFailsToAppearEndsThePauseAndDoesNotCount) {
+TEST_F(AdsTest, AnInterstitialThatFailsToAppearEndsThePauseAndDoesNotCount) {
   /// Loses each interstitial just as it is to be shown.
   class FlakySdk : public Engine::LocalAdSdk {
     void ShowInterstitial(const std::string& /*unitId*/, const std::string& placement) override {
@@ -328,7 +328,7 @@ TEST_F(Ads, AnInterstitialThatFailsToAppearEndsThePauseAndDoesNotCount) {
   EXPECT_TRUE(_ads.AdPause());
 }
 
-TEST_F(Ads, AMissingActionIsLoggedAndSkipped) {
+TEST_F(AdsTest, AMissingActionIsLoggedAndSkipped) {
   StartWithConsent(R"(<ad_service id="ads"/>)");
   const Testing::LogCapture log;
 

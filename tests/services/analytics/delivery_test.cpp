@@ -55,7 +55,7 @@ struct RecordingLogger : IEventsLogger {
   std::vector<std::string> logged;
 };
 
-class Delivery : public testing::Test {
+class DeliveryTest : public testing::Test {
  protected:
   void FailAndRetry(int times) {
     for (int i = 0; i < times; ++i) {
@@ -70,7 +70,7 @@ class Delivery : public testing::Test {
   GuaranteedDeliveryEventsLogger logger{sender, timer};
 };
 
-TEST_F(Delivery, OneRequestIsOutAtATimeAndAFailedBatchGoesBehindNewerEvents) {
+TEST_F(DeliveryTest, OneRequestIsOutAtATimeAndAFailedBatchGoesBehindNewerEvents) {
   logger.LogEvents({});
   logger.LogEvents({Named("a")});
   logger.LogEvents({Named("b")});
@@ -88,7 +88,7 @@ TEST_F(Delivery, OneRequestIsOutAtATimeAndAFailedBatchGoesBehindNewerEvents) {
   EXPECT_THAT(sender.sent, ElementsAre("a", "bc", "dbce", "f"));
 }
 
-TEST_F(Delivery, TheRetryDelayKeepsGrowingAcrossSuccesses) {
+TEST_F(DeliveryTest, TheRetryDelayKeepsGrowingAcrossSuccesses) {
   logger.LogEvents({Named("a")});
   FailAndRetry(3);
   sender.succeed();
@@ -98,7 +98,7 @@ TEST_F(Delivery, TheRetryDelayKeepsGrowingAcrossSuccesses) {
   EXPECT_THAT(timer.delays, ElementsAre(2, 4, 6, 8));
 }
 
-TEST_F(Delivery, TheHundredAndFirstFailureDropsItsBatchAndIsTracked) {
+TEST_F(DeliveryTest, TheHundredAndFirstFailureDropsItsBatchAndIsTracked) {
   Testing::RecordingAnalytics tracking;
   const Time time;
   const TrackHandler tracker(tracking, time);
@@ -119,7 +119,7 @@ TEST_F(Delivery, TheHundredAndFirstFailureDropsItsBatchAndIsTracked) {
               ElementsAre(HasSubstr(R"("track_type":"error","track_id":"sending_events_error")")));
 }
 
-TEST(Batching, TheFirstEventLeavesAtOnceAndTheRestOnASlowingBeatOrAPause) {
+TEST(BatchingTest, TheFirstEventLeavesAtOnceAndTheRestOnASlowingBeatOrAPause) {
   RecordingLogger logger;
   IApplicationPause pause;
   ManualTimer timer;
@@ -137,7 +137,7 @@ TEST(Batching, TheFirstEventLeavesAtOnceAndTheRestOnASlowingBeatOrAPause) {
   EXPECT_THAT(timer.delays, ElementsAre(1, 1, 1, 2, 3, 4, 5, 5, 5, 5, 10, 10, 15, 15, 15));
 }
 
-TEST(BatchJson, KeepsOrderAndTypesAndSurvivesAnyText) {
+TEST(BatchJsonTest, KeepsOrderAndTypesAndSurvivesAnyText) {
   EventData event;
   event.Set("z", "\"é\"\n\x01");
   event.Set("broken", "a\xFF");
@@ -149,7 +149,7 @@ TEST(BatchJson, KeepsOrderAndTypesAndSurvivesAnyText) {
             R"([{"z":"\"é\"\n\u0001","broken":"a�","none":null,"number":-7,"flag":true},{}])");
 }
 
-TEST(StreamCopy, TakesTheLastPartialChunkToo) {
+TEST(StreamCopyTest, TakesTheLastPartialChunkToo) {
   const std::string text = std::string(8192, 'x') + "end";
   std::istringstream source(text);
   std::ostringstream copy;

@@ -27,9 +27,9 @@ const std::string AN_OBJECT = R"(<parameters>
     <element key="custom_2_int"><null_object_accessor/></element>
   </parameters>)";
 
-class EventOperations : public Testing::RulesFixture {
+class EventOperationsTest : public Testing::RulesFixture {
  protected:
-  EventOperations() {
+  EventOperationsTest() {
     Settings::GlobalSettings::Provide({});
     auto& services = ServiceLocator::Instance();
     analytics = &services.RegisterService<Analytics::IAnalyticsService>(
@@ -59,7 +59,7 @@ class EventOperations : public Testing::RulesFixture {
   Testing::RecordingAnalytics* analytics = nullptr;
 };
 
-TEST_F(EventOperations, AnAnalyticsEventFillsTheSlotsThatFitTheirValues) {
+TEST_F(EventOperationsTest, AnAnalyticsEventFillsTheSlotsThatFitTheirValues) {
   Apply(R"(<analytics_event name="finish"><parameters>
       <element key="custom_1_int"><value_bool_accessor value="true"/></element>
       <element key="custom_10_string"><value_string_accessor value="main"/></element>
@@ -73,7 +73,7 @@ TEST_F(EventOperations, AnAnalyticsEventFillsTheSlotsThatFitTheirValues) {
                           R"("event_name":"finish"})"));
 }
 
-TEST_F(EventOperations, AnEventSeesWhatItsOwnActionHasChanged) {
+TEST_F(EventOperationsTest, AnEventSeesWhatItsOwnActionHasChanged) {
   Testing::LoadGameData(R"(<item id="gold"/>)");
   Data::Actions::UserActionContext context(User());
   Testing::Find<Data::Item::Item>("gold").Count().SetValue(context.User(), 9);
@@ -89,7 +89,7 @@ TEST_F(EventOperations, AnEventSeesWhatItsOwnActionHasChanged) {
   EXPECT_EQ(Count("gold"), 0);
 }
 
-TEST_F(EventOperations, EachSdkGetsTheValuesInItsOwnTypes) {
+TEST_F(EventOperationsTest, EachSdkGetsTheValuesInItsOwnTypes) {
   StartSdks();
   const Testing::LogCapture log;
 
@@ -102,7 +102,7 @@ TEST_F(EventOperations, EachSdkGetsTheValuesInItsOwnTypes) {
                                        R"(Analytics event: c {level: 7, pack: "main", won: 0})"));
 }
 
-TEST_F(EventOperations, AnObjectAmongTheParametersFailsTheOperationAndReportsNothing) {
+TEST_F(EventOperationsTest, AnObjectAmongTheParametersFailsTheOperationAndReportsNothing) {
   const std::string social = "<fb_event>" + AN_OBJECT + "</fb_event>";
   EXPECT_EQ(FailureOf(social), "") << "before its SDK is up, the event is not even looked at";
   StartSdks();
@@ -118,7 +118,7 @@ TEST_F(EventOperations, AnObjectAmongTheParametersFailsTheOperationAndReportsNot
   EXPECT_THAT(analytics->Take(), IsEmpty());
 }
 
-TEST_F(EventOperations, ATrackEventIsAMilestoneAndNeedsBothItsKeys) {
+TEST_F(EventOperationsTest, ATrackEventIsAMilestoneAndNeedsBothItsKeys) {
   const Analytics::Time time;
   const Analytics::TrackHandler tracker(*analytics, time);
   const std::string id = R"(<track_id><value_string_accessor value="step"/></track_id>)";

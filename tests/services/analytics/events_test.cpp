@@ -16,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AnalyticsEvents : public testing::Test {
+class AnalyticsEventsTest : public testing::Test {
  protected:
   Testing::TestApp app;
   Testing::RecordingAnalytics analytics;
@@ -24,7 +24,7 @@ class AnalyticsEvents : public testing::Test {
   Time time;
 };
 
-TEST_F(AnalyticsEvents, ACustomEventWritesTextsThenNumbersThenItsName) {
+TEST_F(AnalyticsEventsTest, ACustomEventWritesTextsThenNumbersThenItsName) {
   CustomEvent::IntParams numbers;
   numbers.Set(CustomIntParam::Custom10Int, 10);
   numbers.Set(CustomIntParam::Custom2Int, 2);
@@ -43,7 +43,7 @@ TEST_F(AnalyticsEvents, ACustomEventWritesTextsThenNumbersThenItsName) {
           R"({"event_name":"no_table"})"));
 }
 
-TEST_F(AnalyticsEvents, AdViewsAndClicksAreReportedOnceTheServiceHasCompleted) {
+TEST_F(AnalyticsEventsTest, AdViewsAndClicksAreReportedOnceTheServiceHasCompleted) {
   const auto ad = [](const char* type, const char* unit, const char* name) {
     return fmt::format(R"({{"custom_1_string":"{}","custom_2_string":"{}","event_name":"{}"}})",
                        type, unit, name);
@@ -65,7 +65,7 @@ TEST_F(AnalyticsEvents, AdViewsAndClicksAreReportedOnceTheServiceHasCompleted) {
                           ad("interstitial", "e", "ad_click"), ad("rewarded", "f", "ad_click")));
 }
 
-TEST_F(AnalyticsEvents, AnAdSystemEventCarriesAsMuchAsTheAdServiceSaid) {
+TEST_F(AnalyticsEventsTest, AnAdSystemEventCarriesAsMuchAsTheAdServiceSaid) {
   const auto system = [](const char* type, const char* unit, int code) {
     return fmt::format(R"({{"custom_1_string":"{}","custom_2_string":"{}","custom_1_int":{},)"
                        R"("event_name":"ad_system"}})",
@@ -83,7 +83,7 @@ TEST_F(AnalyticsEvents, AnAdSystemEventCarriesAsMuchAsTheAdServiceSaid) {
                           system("rewarded_failed_to_display", "b", -1)));
 }
 
-TEST_F(AnalyticsEvents, AGapOfExactlyHalfAnHourStartsASessionWhichIsOnDiskAtOnce) {
+TEST_F(AnalyticsEventsTest, AGapOfExactlyHalfAnHourStartsASessionWhichIsOnDiskAtOnce) {
   PreferencesPersistenceStorage storage;
   IApplicationPause pause;
   SessionHandler sessions(analytics, time, storage, pause);
@@ -102,7 +102,7 @@ TEST_F(AnalyticsEvents, AGapOfExactlyHalfAnHourStartsASessionWhichIsOnDiskAtOnce
   EXPECT_EQ(Engine::Preferences().GetInt("LOCAL_ANALYTICS_LAST_SESSION_NUMBER"), 2);
 }
 
-TEST_F(AnalyticsEvents, MilestonesAreCountedAndTimedByTheirExactType) {
+TEST_F(AnalyticsEventsTest, MilestonesAreCountedAndTimedByTheirExactType) {
   const auto milestone = [](int index, const char* type, const char* id, int elapsed, int diff) {
     return fmt::format(R"({{"event_name":"track","track_index":{},"track_type":"{}",)"
                        R"("track_id":"{}","time_elapsed":{},"time_elapsed_diff":{}}})",
@@ -126,13 +126,13 @@ TEST_F(AnalyticsEvents, MilestonesAreCountedAndTimedByTheirExactType) {
                           milestone(2, "load", "e", 8, 3)));
 }
 
-TEST(DeviceFields, ATabletIsBothBroadAndLarge) {
+TEST(DeviceFieldsTest, ATabletIsBothBroadAndLarge) {
   EXPECT_EQ(AddSystemInfoStep::ClassifyScreen(1080, 1920, 160), DeviceType::Tablet);
   EXPECT_EQ(AddSystemInfoStep::ClassifyScreen(1080, 1920, 440), DeviceType::Phone);
   EXPECT_EQ(AddSystemInfoStep::ClassifyScreen(2160, 1080, 100), DeviceType::Phone);
 }
 
-TEST(DeviceFields, HalfAPerCentOfChargeGoesToTheEvenNumber) {
+TEST(DeviceFieldsTest, HalfAPerCentOfChargeGoesToTheEvenNumber) {
   EXPECT_EQ(DeviceInfoEvent::BatteryPercent(0.125F), 12);
   EXPECT_EQ(DeviceInfoEvent::BatteryPercent(0.375F), 38);
   EXPECT_EQ(DeviceInfoEvent::BatteryPercent(-1), 0);

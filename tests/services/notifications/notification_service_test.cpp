@@ -64,9 +64,9 @@ class FakeNotifier : public Engine::INotifier {
   std::vector<LocalNotification> TakeClicks() override { return std::exchange(clicks, {}); }
 };
 
-class Notifying : public Testing::RulesFixture {
+class NotifyingTest : public Testing::RulesFixture {
  protected:
-  Notifying() {
+  NotifyingTest() {
     auto notifier = std::make_unique<FakeNotifier>();
     _desktop = notifier.get();
     Engine::InstallSdk<Engine::INotificationSdk>(
@@ -116,7 +116,7 @@ class Notifying : public Testing::RulesFixture {
   std::optional<NotificationService> _service;
 };
 
-TEST_F(Notifying, EachComesAtItsTimeWhileTheGameIsPaused) {
+TEST_F(NotifyingTest, EachComesAtItsTimeWhileTheGameIsPaused) {
   Apply(GIVE_GIFT);
   Pause();
 
@@ -129,7 +129,7 @@ TEST_F(Notifying, EachComesAtItsTimeWhileTheGameIsPaused) {
   EXPECT_THAT(ShownAfter(HOUR), ElementsAre("0 Привет🎁: Come and play"));
 }
 
-TEST_F(Notifying, ARepeatingOneComesOnceAfterDaysOfSleep) {
+TEST_F(NotifyingTest, ARepeatingOneComesOnceAfterDaysOfSleep) {
   Pause();
 
   EXPECT_EQ(ShownAfter(5 * DAY).size(), 1);
@@ -137,7 +137,7 @@ TEST_F(Notifying, ARepeatingOneComesOnceAfterDaysOfSleep) {
   EXPECT_EQ(ShownAfter(1).size(), 1);
 }
 
-TEST_F(Notifying, ResumingCancelsThemAndPausingAgainReplacesThem) {
+TEST_F(NotifyingTest, ResumingCancelsThemAndPausingAgainReplacesThem) {
   Pause();
   Resume();
   EXPECT_THAT(ShownAfter(DAY), IsEmpty());
@@ -148,14 +148,14 @@ TEST_F(Notifying, ResumingCancelsThemAndPausingAgainReplacesThem) {
   EXPECT_THAT(ShownAfter(DAY), ElementsAre("2 Привет🎁: Come and play"));
 }
 
-TEST_F(Notifying, AnOldAndroidGetsNoEmoji) {
+TEST_F(NotifyingTest, AnOldAndroidGetsNoEmoji) {
   Veldra::Helpers::AndroidHelper::OverrideSdkLevel(22);
   Pause();
 
   EXPECT_THAT(ShownAfter(HOUR), ElementsAre("0 Привет: Come and play"));
 }
 
-TEST_F(Notifying, AClickRunsTheActionOfThatNotificationOnly) {
+TEST_F(NotifyingTest, AClickRunsTheActionOfThatNotificationOnly) {
   Pause();
   ShownAfter(HOUR);
 
@@ -167,7 +167,7 @@ TEST_F(Notifying, AClickRunsTheActionOfThatNotificationOnly) {
   EXPECT_EQ(Count("clicks"), 1);
 }
 
-TEST_F(Notifying, ADeviceWithoutThemIsReportedUntilTheDataHasTakenNote) {
+TEST_F(NotifyingTest, ADeviceWithoutThemIsReportedUntilTheDataHasTakenNote) {
   Pause();
   EXPECT_EQ(Count("reports"), 0);
 
@@ -182,7 +182,7 @@ TEST_F(Notifying, ADeviceWithoutThemIsReportedUntilTheDataHasTakenNote) {
   EXPECT_EQ(Count("reports"), 1);
 }
 
-TEST(DesktopNotifications, AreNotEnabledWithoutANotificationService) {
+TEST(DesktopNotificationsTest, AreNotEnabledWithoutANotificationService) {
   Testing::TestApp app;
   Engine::LocalNotificationSdk sdk(std::make_unique<Engine::DesktopNotifier>());
   sdk.Initialize();

@@ -47,9 +47,9 @@ std::string Relative(int offset, int interval, const std::string& excluded = "",
 const std::string MUTED = R"(mute_in_exclude_interval="true")";
 
 /// It is 14:00 on 15 June 2026 in Berlin, two hours ahead of UTC.
-class Schedules : public Testing::RulesFixture {
+class SchedulesTest : public Testing::RulesFixture {
  protected:
-  Schedules() { Testing::LoadGameData(PERIODS); }
+  SchedulesTest() { Testing::LoadGameData(PERIODS); }
 
   /// Each entry's day of the month and local time.
   static std::vector<std::string> Of(const std::string& xml) {
@@ -67,22 +67,22 @@ class Schedules : public Testing::RulesFixture {
   Testing::ScopedEnvironment _zone{"TZ", "Europe/Berlin"};
 };
 
-TEST_F(Schedules, ATimeOfDayIsTodayOnlyIfItIsStillToCome) {
+TEST_F(SchedulesTest, ATimeOfDayIsTodayOnlyIfItIsStillToCome) {
   EXPECT_THAT(Of(Absolute({14 * HOUR + 1, 14 * HOUR, 86399})),
               ElementsAre("15 14:00:01", "16 14:00:00", "15 23:59:59"));
 }
 
-TEST_F(Schedules, OfAUnixTimeOnlyTheLocalTimeOfDayCounts) {
+TEST_F(SchedulesTest, OfAUnixTimeOnlyTheLocalTimeOfDayCounts) {
   EXPECT_THAT(Of(Absolute({86400})), ElementsAre("16 01:00:00"));
 }
 
-TEST_F(Schedules, AnExcludedTimeIsPutOffUntilJustAfterItsPeriodOrMuted) {
+TEST_F(SchedulesTest, AnExcludedTimeIsPutOffUntilJustAfterItsPeriodOrMuted) {
   EXPECT_THAT(Of(Absolute({23 * HOUR}, Excluding({"night"}))), ElementsAre("16 08:00:01"));
   EXPECT_THAT(Of(Absolute({3599, 3600, 7200, 7201}, Excluding({"one_to_two"}), MUTED)),
               ElementsAre("16 00:59:59", "16 02:00:01"));
 }
 
-TEST_F(Schedules, ARepeatThatStartsLaterSkipsOneDayOnly) {
+TEST_F(SchedulesTest, ARepeatThatStartsLaterSkipsOneDayOnly) {
   const std::string inAWeek = fmt::format(R"(repeat_start_date_time="{}" )", Now() + 7 * 24 * HOUR);
 
   EXPECT_THAT(Of(Absolute({18 * HOUR, 9 * HOUR}, "", inAWeek + R"(repeat="true")")),
@@ -90,33 +90,33 @@ TEST_F(Schedules, ARepeatThatStartsLaterSkipsOneDayOnly) {
   EXPECT_THAT(Of(Absolute({18 * HOUR}, "", inAWeek)), ElementsAre("15 18:00:00"));
 }
 
-TEST_F(Schedules, AnIntervalStopsShortOfAWholeDay) {
+TEST_F(SchedulesTest, AnIntervalStopsShortOfAWholeDay) {
   EXPECT_THAT(Of(Relative(HOUR, 6 * HOUR, "", R"(repeat="true")")),
               ElementsAre("15 15:00:00 daily", "15 21:00:00 daily", "16 03:00:00 daily"));
   EXPECT_THAT(Of(Relative(0, HOUR)), SizeIs(23));
 }
 
-TEST_F(Schedules, AnIntervalGoesOnFromTheEndOfAnExcludedPeriodOrStepsOverIt) {
+TEST_F(SchedulesTest, AnIntervalGoesOnFromTheEndOfAnExcludedPeriodOrStepsOverIt) {
   EXPECT_THAT(Of(Relative(9 * HOUR, 6 * HOUR, Excluding({"night"}))),
               ElementsAre("16 08:00:01", "16 14:00:01"));
   EXPECT_THAT(Of(Relative(9 * HOUR, 6 * HOUR, Excluding({"night"}), MUTED)),
               ElementsAre("16 11:00:00"));
 }
 
-TEST_F(Schedules, TheLastSecondOfTheDayIsQuietThroughout) {
+TEST_F(SchedulesTest, TheLastSecondOfTheDayIsQuietThroughout) {
   _app.Clock().Advance(0.5);
 
   EXPECT_THAT(Of(Relative(10 * HOUR - 1, 12 * HOUR, Excluding({"night"}))),
               ElementsAre("16 08:00:01"));
 }
 
-TEST_F(Schedules, OneThatCannotAdvanceIsEmpty) {
+TEST_F(SchedulesTest, OneThatCannotAdvanceIsEmpty) {
   EXPECT_THAT(Of(Absolute({HOUR}, Excluding({"night", "day"}))), IsEmpty());
   EXPECT_THAT(Of(Relative(0, HOUR, Excluding({"night", "day"}))), IsEmpty());
   EXPECT_THAT(Of(Relative(0, 0)), IsEmpty());
 }
 
-TEST_F(Schedules, TimesOfDayKeepToTheClockAndIntervalsToRealTimeWhenTheClocksChange) {
+TEST_F(SchedulesTest, TimesOfDayKeepToTheClockAndIntervalsToRealTimeWhenTheClocksChange) {
   _app.Clock().SetUtc(sys_days(2026y / 3 / 28) + 13h);
   EXPECT_THAT(Of(Absolute({9 * HOUR, 2 * HOUR + 1800})), ElementsAre("29 09:00:00", "29 03:30:00"));
   EXPECT_THAT(Of(Relative(20 * HOUR, 12 * HOUR)), ElementsAre("29 11:00:00"));
@@ -128,7 +128,7 @@ TEST_F(Schedules, TimesOfDayKeepToTheClockAndIntervalsToRealTimeWhenTheClocksCha
               ElementsAre("25 02:30:01"));
 }
 
-TEST_F(Schedules, AStrategyThatLacksWhatItNeedsIsAnError) {
+TEST_F(SchedulesTest, AStrategyThatLacksWhatItNeedsIsAnError) {
   EXPECT_THROW(Of("<notification_time_strategy/>"), Core::Serial::NotImplementedError);
   EXPECT_THROW(Of(R"(<relative_interval_time_strategy repeat_interval="1"/>)"), DataError);
 }

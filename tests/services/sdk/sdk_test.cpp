@@ -28,9 +28,9 @@ using testing::IsEmpty;
 using testing::Not;
 
 /// The local SDKs say in the log what they were told.
-class Sdks : public testing::Test {
+class SdksTest : public testing::Test {
  protected:
-  Sdks() {
+  SdksTest() {
     Settings::GlobalSettingsDataLocalData settings;
     settings.attributionApiKey = settings.appsFlyerDevKey = settings.adSdkKey = "SECRET";
     Settings::GlobalSettings::Provide(settings);
@@ -57,7 +57,7 @@ class Sdks : public testing::Test {
   std::ptrdiff_t _told = 0;
 };
 
-TEST_F(Sdks, TheInitialisersCompleteAtOnceAndTheSdksComeUpAfterTheyHaveGone) {
+TEST_F(SdksTest, TheInitialisersCompleteAtOnceAndTheSdksComeUpAfterTheyHaveGone) {
   int completions = 0;
   int adSdkAnnouncements = 0;
   MaxMediationInitializingService::OnSdkInitializedEvent().Add([&] { ++adSdkAnnouncements; });
@@ -90,7 +90,7 @@ TEST_F(Sdks, TheInitialisersCompleteAtOnceAndTheSdksComeUpAfterTheyHaveGone) {
                                   "Social: app activated"));
 }
 
-TEST_F(Sdks, ACrashReportNamesTheLatestSceneAndHowItWasLoaded) {
+TEST_F(SdksTest, ACrashReportNamesTheLatestSceneAndHowItWasLoaded) {
   StartCrashSdk();
   auto& scenes = Engine::Scenes::Instance();
   for (const char* name : {"Main", "Popup"}) scenes.Register(name, [](Engine::SceneObject&) {});
@@ -103,7 +103,7 @@ TEST_F(Sdks, ACrashReportNamesTheLatestSceneAndHowItWasLoaded) {
                                   "Crash key: scene = Popup", "Crash key: scene_mode = Additive"));
 }
 
-TEST_F(Sdks, LogLinesWaitForTheDependencyCheckAndEventsForTheWholeSetUp) {
+TEST_F(SdksTest, LogLinesWaitForTheDependencyCheckAndEventsForTheWholeSetUp) {
   FirebaseService wrapper;
   FirebaseInitializingService().Init();
   wrapper.SendEvent("first", {{"level", 3}, {"pack", "main"}});
@@ -125,7 +125,7 @@ TEST_F(Sdks, LogLinesWaitForTheDependencyCheckAndEventsForTheWholeSetUp) {
                                   "Analytics event: second {}", "Analytics event: third {}"));
 }
 
-TEST_F(Sdks, AfterAFailedDependencyCheckNothingReachesTheSdk) {
+TEST_F(SdksTest, AfterAFailedDependencyCheckNothingReachesTheSdk) {
   struct Unusable : Engine::LocalCrashSdk {
     void CheckDependencies(Engine::Handler<int> done) override { answer = std::move(done); }
     Engine::Handler<int> answer;
@@ -142,7 +142,7 @@ TEST_F(Sdks, AfterAFailedDependencyCheckNothingReachesTheSdk) {
   EXPECT_THAT(Told(), IsEmpty());
 }
 
-TEST_F(Sdks, ALogLineThatTheSdkRefusesIsLostQuietly) {
+TEST_F(SdksTest, ALogLineThatTheSdkRefusesIsLostQuietly) {
   struct Fussy : Engine::LocalCrashSdk {
     void WriteCrashLog(const std::string& line) override {
       if (line == "bad") throw std::runtime_error("Refused.");
@@ -159,7 +159,7 @@ TEST_F(Sdks, ALogLineThatTheSdkRefusesIsLostQuietly) {
   EXPECT_THAT(Told(), ElementsAre("Crash log: good"));
 }
 
-TEST_F(Sdks, ADeepLinkIsLoggedAsOneLineForEachKnownKey) {
+TEST_F(SdksTest, ADeepLinkIsLoggedAsOneLineForEachKnownKey) {
   TenjinInitializingService().Init();
   Told();
 
@@ -173,7 +173,7 @@ TEST_F(Sdks, ADeepLinkIsLoggedAsOneLineForEachKnownKey) {
                                   "===> DeferredDeeplinkCallback ---> adNetwork: posters"));
 }
 
-TEST_F(Sdks, TheCampaignSdkStartsOnlyInASceneThatHasItsCallbacks) {
+TEST_F(SdksTest, TheCampaignSdkStartsOnlyInASceneThatHasItsCallbacks) {
   AppsFlyerInitializingService::AppsFlyerInitializingService initializer;
   EXPECT_THAT([&] { initializer.Init(); },
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("AppsFlyerTrackerCallbacks")));
@@ -187,7 +187,7 @@ TEST_F(Sdks, TheCampaignSdkStartsOnlyInASceneThatHasItsCallbacks) {
                                   "Campaign: initialised", "Campaign: started"));
 }
 
-TEST_F(Sdks, TheCampaignSdkHearsOfAdsAndOfEachPushTokenOnce) {
+TEST_F(SdksTest, TheCampaignSdkHearsOfAdsAndOfEachPushTokenOnce) {
   auto& services = ServiceLocator::Instance();
   auto& runtime = services.RegisterService<IRuntimeService>(std::make_unique<RuntimeService>());
   auto& ads = services.RegisterService<IAdService>(std::make_unique<Testing::FakeAdService>());

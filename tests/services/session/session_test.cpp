@@ -30,9 +30,9 @@ LoopbackServer::Reply Grant(const LoopbackServer::Request& request) {
 }
 
 /// The whole layer, as its start-up command builds it, talking JSON to a real server.
-class Sessions : public Testing::RulesFixture {
+class SessionsTest : public Testing::RulesFixture {
  protected:
-  Sessions() {
+  SessionsTest() {
     Testing::LoadGameData(R"(<game_data id="game"/><item id="gold"/>)");
     auto& manifest = Data::GameDataManifest::Manifest();
     manifest.Attach(_writer);
@@ -90,7 +90,7 @@ class Sessions : public Testing::RulesFixture {
   std::vector<std::string> _heard;
 };
 
-TEST_F(Sessions, ARequestIsPostedInItsEnvelope) {
+TEST_F(SessionsTest, ARequestIsPostedInItsEnvelope) {
   auto login = std::make_shared<RequestGameLogin>();
   login->SetUid("u");
   login->SetSid("s");
@@ -112,7 +112,7 @@ TEST_F(Sessions, ARequestIsPostedInItsEnvelope) {
       R"({"sign":null,"seq_id":2,"request":{"_class":"auth_request","uid":null,"auth":null}})");
 }
 
-TEST_F(Sessions, RequestsGoOutOneAtATimeAndAreAnsweredInOrder) {
+TEST_F(SessionsTest, RequestsGoOutOneAtATimeAndAreAnsweredInOrder) {
   _server.Stall(PATH);
   Auth();
   Auth();
@@ -126,7 +126,7 @@ TEST_F(Sessions, RequestsGoOutOneAtATimeAndAreAnsweredInOrder) {
   EXPECT_THAT(Hear(3), ElementsAre("s1", "s2", "s3"));
 }
 
-TEST_F(Sessions, HandlersHearTheEnvelopeAndTheResponseBeforeTheCallbackDoes) {
+TEST_F(SessionsTest, HandlersHearTheEnvelopeAndTheResponseBeforeTheCallbackDoes) {
   const Engine::Handler<AuthResponse&> onResponse = [this](auto&) {
     _heard.emplace_back("record");
   };
@@ -143,7 +143,7 @@ TEST_F(Sessions, HandlersHearTheEnvelopeAndTheResponseBeforeTheCallbackDoes) {
   EXPECT_THAT(Hear(4), ElementsAre("status", "envelope", "s2", "status"));
 }
 
-TEST_F(Sessions, AReplySetsTheClockOnlyIfItGivesTheTimeAndUpdatesTheUser) {
+TEST_F(SessionsTest, AReplySetsTheClockOnlyIfItGivesTheTimeAndUpdatesTheUser) {
   const int deviceTime = Now();
   Auth();
   Hear(1);
@@ -157,7 +157,7 @@ TEST_F(Sessions, AReplySetsTheClockOnlyIfItGivesTheTimeAndUpdatesTheUser) {
   EXPECT_EQ(Count("gold"), 5);
 }
 
-TEST_F(Sessions, AServerErrorHoldsTheQueueAndLeavesTheCallbackForALaterReply) {
+TEST_F(SessionsTest, AServerErrorHoldsTheQueueAndLeavesTheCallbackForALaterReply) {
   _server.Serve(PATH, R"({"seq_id": 1, "server_time": 1900000000, "error": {
       "class": "DatabaseBusy", "message": "Try later", "code": 503, "trace": ["main"]}})");
   Auth();
@@ -173,7 +173,7 @@ TEST_F(Sessions, AServerErrorHoldsTheQueueAndLeavesTheCallbackForALaterReply) {
   EXPECT_THAT(Hear(2), ElementsAre("s1", "s2"));
 }
 
-TEST_F(Sessions, ARefusedSessionIsAnErrorOfItsOwnClass) {
+TEST_F(SessionsTest, ARefusedSessionIsAnErrorOfItsOwnClass) {
   _server.Serve(PATH, R"({"error": {"class": "session_incorrect_exception", "message": "Who?",
                                     "trace": []}})");
   Auth();
@@ -181,7 +181,7 @@ TEST_F(Sessions, ARefusedSessionIsAnErrorOfItsOwnClass) {
   EXPECT_THAT(Hear(1), ElementsAre("session_incorrect_exception 0 Who?"));
 }
 
-TEST_F(Sessions, AfterALostConnectionEverythingWaitsForARetry) {
+TEST_F(SessionsTest, AfterALostConnectionEverythingWaitsForARetry) {
   EXPECT_FALSE(Client().CommandChannel().Retry());
   _server.Stop();
   Auth();
@@ -196,7 +196,7 @@ TEST_F(Sessions, AfterALostConnectionEverythingWaitsForARetry) {
   EXPECT_THAT(Hear(2), ElementsAre("s1", "s2"));
 }
 
-TEST_F(Sessions, AReplyThatCannotBeDeliveredIsAConnectionErrorAndCanBeRetried) {
+TEST_F(SessionsTest, AReplyThatCannotBeDeliveredIsAConnectionErrorAndCanBeRetried) {
   const Testing::LogCapture log;
   const std::string response = R"("response": {"_class": "auth_response"})";
   const std::vector<std::pair<std::string, std::string>> replies{
@@ -223,7 +223,7 @@ TEST_F(Sessions, AReplyThatCannotBeDeliveredIsAConnectionErrorAndCanBeRetried) {
   EXPECT_THAT(Hear(1), ElementsAre("s1"));
 }
 
-TEST_F(Sessions, ClosingAbandonsTheRequestInFlight) {
+TEST_F(SessionsTest, ClosingAbandonsTheRequestInFlight) {
   Auth();
 
   Client().CommandChannel().Close();
@@ -233,7 +233,7 @@ TEST_F(Sessions, ClosingAbandonsTheRequestInFlight) {
   Linger();
 }
 
-TEST_F(Sessions, ACallbackMayCloseTheChannel) {
+TEST_F(SessionsTest, ACallbackMayCloseTheChannel) {
   Auth()->Subscribe<Request, Response>([this](auto&, auto&) { Client().CommandChannel().Close(); });
   Auth();
 
@@ -242,7 +242,7 @@ TEST_F(Sessions, ACallbackMayCloseTheChannel) {
   EXPECT_THAT(PostedIds(), ElementsAre(1));
 }
 
-TEST_F(Sessions, AServiceThatIsNotSetUpOrAPacketThatIsNoRequestIsRefused) {
+TEST_F(SessionsTest, AServiceThatIsNotSetUpOrAPacketThatIsNoRequestIsRefused) {
   SessionService bare;
   EXPECT_THROW(bare.SendRequest(std::make_shared<AuthRequest>()), Data::DataError);
   bare.SetCommandFactory(std::make_unique<SessionCommandFactory>());
@@ -251,7 +251,7 @@ TEST_F(Sessions, AServiceThatIsNotSetUpOrAPacketThatIsNoRequestIsRefused) {
                Data::TypeError);
 }
 
-TEST(PacketHandlers, ThoseOfABaseClassHearDerivedPacketsOnlyIfTheyAskedTo) {
+TEST(PacketHandlersTest, ThoseOfABaseClassHearDerivedPacketsOnlyIfTheyAskedTo) {
   SessionPacketHandlers handlers;
   std::vector<std::string> heard;
   handlers.Subscribe<Response>([&](auto&) { heard.emplace_back("any response"); }, true);

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/files/files.h"
+#include "engine/graphics/blur.h"
+#include "engine/graphics/image_codec.h"
+#include "engine/graphics/resources.h"
+#include "support/log_capture.h"
+#include "support/png_bytes.h"
+#include "support/test_app.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GLASS{0, 40, 200, 128};
+
+using Testing::PngOf;
+
+/// The smallest baseline JPEG: one block of mid grey, declared to be of the given size.
+std::string GreyJpeg(int width, int height) {
+  const auto word = [](int value) { return std::string{char(value >> 8), char(value)}; };
+  const std::string oneCode = "\x01"s + std::string(16, '\0');
+  return "\xFF\xD8\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01') + "\xFF\xC0\x00\x0B\x08"s +
+         word(height) + word(width) + "\x01\x01\x11\x00"s + "\xFF\xC4\x00\x14\x00"s + oneCode +
+         "\xFF\xC4\x00\x14\x10"s + oneCode + "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"s +
+         "\x3F\xFF\xD9"s;
+}
+
+TEST(ColorTest, ReadsHtmlColours) {
+  EXPECT_EQ(Color::Parse("#2BC48A"), Color::Hex(0x2BC48A));
+  EXPECT_EQ(Color::Parse("#f80"), Color::Hex(0xFF8800));
+  EXPECT_EQ(Color::Parse("#0028c880"), Color::Of(GLASS));
+  EXPECT_EQ(Color::Parse("Red"), Color::Of(RED));
+  for (const auto* text : {"", "#", "2BC48A", "#12345", "#12345g", "#-12", "reddish"}) {
+    EXPECT_FALSE(Color::Parse(text)) << text;
+  }
+}
+
+TEST(TextureTest, CountsFromTheBottomAndShowsWritesOnlyOnceApplied) {
+  Texture texture(2, 3);
+  const Texture copy = texture;
+
+  texture.SetPixel(1, 0, RED);
+  EXPECT_EQ(texture.GetPixel(1, 0), RED);
+  EXPECT_EQ(texture.Picture()->At(1, 2), Pixel{});
+
+  texture.Apply();
+  EXPECT_EQ(texture.Picture()->At(1, 2), RED);
+  EXPECT_EQ(copy.GetPixel(1, 0), Pixel{});
+}
+
+TEST(TextureTest, RepeatsOrClampsBeyondItsEdge) {
+  Texture texture(2, 3);
+  texture.SetPixel(1, 0, RED);
+  EXPECT_EQ(texture.GetPixel(-1, 3), RED);
+
+  texture.SetWrap(TextureWrap::Clamp);
+  EXPECT_EQ(texture.GetPixel(-1, 3), Pixel{});
+  EXPECT_EQ(texture.GetPixel(9, -9), RED);
+}
+
+TEST(BitmapTest, HalvingDoesNotDarkenAnEdgeAgainstTransparency) {
+  Bitmap bitmap(3, 2);
+  bitmap.At(0, 0) = RED;
+  const Bitmap half = bitmap.Halved();
+  ASSERT_EQ(half.Size(), (Vec2Int{2, 1}));
+  EXPECT_EQ(half.At(0, 0), (Pixel{255, 0, 0, 64}));
+}
+
+TEST(BlurTest, SoftensAnEdgeAndLeavesFlatColourAlone) {
+  Bitmap bitmap(200, 40, BLACK.ToPixel());
+  for (int row = 0; row < 40; ++row) {
+    for (int column = 100; column < 200; ++column) bitmap.At(column, row) = RED;
+  }
+  const Bitmap blurred = Blurred(bitmap, 12);
+  const int middle = blurred.Width() / 2;
+  EXPECT_EQ(blurred.Width(), blurred.Height() * 5);
+  EXPECT_EQ(blurred.At(0, 0), BLACK.ToPixel());
+  EXPECT_EQ(blurred.At(blurred.Width() - 1, 0), RED);
+  EXPECT_NEAR(blurred.At(middle, 0).r, 128, 25);
+}
+
+TEST(ImageCodecTest, DecodesPngAndJpeg) {
+  Bitmap bitmap(3, 2, RED);
+  bitmap.At(2, 0) = GLASS;
+  EXPECT_EQ(DecodeImage(PngOf(bitmap)), bitmap);
+  EXPECT_EQ(DecodeImage(GreyJpeg(8, 5)), Bitmap(8, 5, {128, 128, 128, 255}));
+}
+
+TEST(ImageCodecTest, RefusesWhatIsDamagedHugeOrOfAnotherKind) {
+  const std::string png = PngOf(Bitmap(3, 2, RED));
+  const std::string jpeg = GreyJpeg(8, 8);
+  for (const std::string& bytes :
+       {""s, "GIF89a"s, png.substr(0, 20), png.substr(0, 40), jpeg.substr(0, 30),
+        jpeg.substr(0, jpeg.size() - 3), PngOf(Bitmap(MAX_IMAGE_SIDE + 1, 1)),
+        GreyJpeg(8, MAX_IMAGE_SIDE + 1)}) {
+    EXPECT_THROW(DecodeImage(bytes), ImageError) << bytes.size();
+  }
+}
+
+TEST(ResourcesTest, DecodesOnAWorkerAndReportsFailureOnTheMainLoop) {
+  Testing::TestApp app;
+  const auto good = DecodeTexture(PngOf(Bitmap(3, 2, RED)));
+  const auto bad = DecodeTexture("not an image");
+  ASSERT_TRUE(app.RunUntil([&] { return good.Settled() && bad.Settled(); }));
+  EXPECT_EQ(good.Get()->GetPixel(2, 1), RED);
+  EXPECT_THROW(bad.Get(), ImageError);
+}
+
+TEST(ResourcesTest, LoadsSpritesByPathFromInsideTheAssetsOnly) {
+  const Testing::TempFolder folder;
+  const auto assets = folder.Path() / "assets";
+  WriteFile(folder.Path() / "outside.png", PngOf(Bitmap(1, 1)));
+  WriteFile(assets / "packs/icon.png", PngOf(Bitmap(3, 2)));
+  WriteFile(assets / "broken.png", "not an image");
+  WriteFile(assets / "dot.svg", R"(<svg width="8" height="4"><circle r="2"/></svg>)");
+  const Testing::TestApp app(assets);
+
+  const auto icon = LoadSprite("packs/icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->Size(), (Vec2{3, 2}));
+  EXPECT_EQ(LoadSprite("packs/icon"), icon);
+  EXPECT_EQ(LoadSprite("dot")->PictureFor(80)->Size(), (Vec2Int{80, 40}));
+
+  EXPECT_FALSE(LoadSprite("packs/absent"));
+  EXPECT_FALSE(LoadSprite("../outside"));
+  EXPECT_FALSE(LoadSprite((folder.Path() / "outside").string()));
+
+  const Testing::LogCapture log;
+  EXPECT_FALSE(LoadSprite("broken"));
+  EXPECT_EQ(log.Errors().size(), 1U);
+}
+
+}  // namespace
+}  // namespace Engine

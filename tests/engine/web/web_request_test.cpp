@@ -1,0 +1,204 @@
+#include "engine/web/web_request.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <utility>
+
+#include "engine/files/files.h"
+#include "engine/scene/scenes.h"
+#include "support/loopback_server.h"
+#include "support/test_app.h"
+
+namespace Engine {
+namespace {
+
+using Testing::LoopbackServer;
+
+/// Asks for an address both ways, and counts the replies.
+class Downloader : public Component {
+ public:
+  Downloader(std::string url, int& replies) : _url(std::move(url)), _replies(&replies) {}
+
+ protected:
+  void OnCreated() override {
+    Send({.url = _url}, {this, [this](const WebReply&) { ++*_replies; }});
+    StartRoutine(Download());
+  }
+
+ private:
+  Task<> Download() {
+    auto fetch = Fetch({.url = _url});
+    const WebReply reply = co_await fetch;
+    *_replies += reply.body == "hello" ? 1 : 0;
+  }
+
+  std::string _url;
+  int* _replies;
+};
+
+class WebRequestsTest : public testing::Test {
+ protected:
+  WebRequestsTest() { _server.Serve("/hello", "hello"); }
+
+  WebReply Await(WebRequest request) {
+    std::optional<WebReply> answer;
+    Send(std::move(request), [&](const WebReply& reply) { answer = reply; });
+    EXPECT_TRUE(_app.RunUntil([&] { return answer.has_value(); }));
+    return answer.value();
+  }
+
+  void Redirect(const std::string& path, const std::string& target) {
+    _server.Respond(path, [target](const auto&) {
+      return LoopbackServer::Reply{.status = 302, .headers = {{"Location", target}}};
+    });
+  }
+
+  LoopbackServer _server;
+  Testing::TestApp _app;
+};
+
+TEST_F(WebRequestsTest, DownloadALargeReplyWhole) {
+  const std::string large = std::string(3'000'000, 'x') + '\0' + "end";
+  _server.Serve("/a large file", large);
+
+  const auto reply = Await({.url = _server.Url("/a large file?r=1")});
+
+  EXPECT_TRUE(reply.Succeeded()) << reply.error;
+  EXPECT_TRUE(reply.body == large);
+  EXPECT_EQ(_server.Requests().at(0).query, "r=1");
+}
+
+TEST_F(WebRequestsTest, ReportHowMuchHasArrived) {
+  _server.CutOff("/half", "12345678");
+  std::vector<float> progress;
+
+  for (const char* path : {"/half", "/hello"}) {
+    Await(
+        {.url = _server.Url(path), .onProgress = [&](float value) { progress.push_back(value); }});
+  }
+
+  EXPECT_THAT(progress, testing::ElementsAre(0.5F, 1));
+}
+
+TEST_F(WebRequestsTest, PostTheirBodyAndHeadersAsGiven) {
+  const std::string binary = std::string(20'000, '\0') + "\xFF";
+
+  Await({.url = _server.Url("/hello"), .body = binary});
+  Await({.url = _server.Url("/hello"), .body = "", .headers = {{"Content-Type", "text/csv"}}});
+
+  const auto requests = _server.Requests();
+  ASSERT_EQ(requests.size(), 2U);
+  EXPECT_EQ(requests[0].body, binary);
+  EXPECT_EQ(requests[1].method, "POST");
+  EXPECT_EQ(requests[1].headers.at("Content-Type"), "text/csv");
+}
+
+TEST_F(WebRequestsTest, TellAnHttpErrorFromANetworkError) {
+  _server.Fail("/broken", 500);
+  const auto refused = Await({.url = _server.Url("/broken")});
+  EXPECT_TRUE(refused.IsHttpError());
+  EXPECT_FALSE(refused.IsNetworkError());
+  EXPECT_EQ(refused.status, 500);
+
+  _server.CutOff("/cut", "a reply that never ends");
+  _server.Stall("/stalled");
+  Redirect("/circle", "/circle");
+  for (const WebRequest& request : {WebRequest{.url = _server.Url("/cut")},
+                                    {.url = _server.Url("/stalled"), .timeout = 0.05},
+                                    {.url = _server.Url("/hello"), .maxReplyBytes = 4},
+                                    {.url = _server.Url("/circle")},
+                                    {.url = "ftp://127.0.0.1/hello"},
+                                    {.url = ""}}) {
+    const auto reply = Await(request);
+    EXPECT_TRUE(reply.IsNetworkError() && !reply.IsHttpError()) << request.url;
+    EXPECT_NE(reply.error, "");
+    EXPECT_EQ(reply.body, "");
+  }
+}
+
+TEST_F(WebRequestsTest, FailWhileTheServerIsAwayAndSucceedWhenItIsBack) {
+  _server.Stop();
+  EXPECT_TRUE(Await({.url = _server.Url("/hello")}).IsNetworkError());
+  _server.Start();
+  EXPECT_EQ(Await({.url = _server.Url("/hello")}).body, "hello");
+}
+
+TEST_F(WebRequestsTest, WithoutATimeoutStillFailOnceStalled) {
+  SetWebStallLimit(0.05);
+  _server.Stall("/hello");
+
+  EXPECT_EQ(Await({.url = _server.Url("/hello")}).error, "The connection has stalled");
+}
+
+TEST_F(WebRequestsTest, ReadLocalFilesButAreNotRedirectedToThem) {
+  const auto file = _app.DataPath() / "100% odd #name?/ping.txt";
+  WriteFile(file, "pong");
+  Redirect("/moved", "/hello");
+  Redirect("/trap", FileUrl(file));
+
+  const auto local = Await({.url = FileUrl(file) + "?r=1"});
+  EXPECT_TRUE(local.Succeeded());
+  EXPECT_EQ(local.body, "pong");
+  EXPECT_EQ(Await({.url = FileUrl(file) + ".absent"}).status, 404);
+  EXPECT_EQ(Await({.url = _server.Url("/moved")}).body, "hello");
+  EXPECT_TRUE(Await({.url = _server.Url("/trap")}).IsNetworkError());
+}
+
+TEST_F(WebRequestsTest, NeverEndInTheFrameTheyWereSentIn) {
+  std::uint64_t sent = 0;
+  std::uint64_t ended = 0;
+  Frame::On(Phase::Input).Add([&] {
+    if (sent != 0) return;
+    sent = Time::Frame();
+    Send({.url = "no such:address"}, [&](const WebReply&) { ended = Time::Frame(); });
+  });
+
+  ASSERT_TRUE(_app.RunUntil([&] { return ended != 0; }));
+
+  EXPECT_GT(ended, sent);
+}
+
+TEST_F(WebRequestsTest, FinishDuringAPause) {
+  int replies = 0;
+  Scenes::Instance().Active().Add<Downloader>(_server.Url("/hello"), replies);
+  _app.App().SetPaused(true);
+
+  EXPECT_TRUE(_app.RunUntil([&] { return replies == 2; }));
+}
+
+TEST_F(WebRequestsTest, AreNotHeardOfOnceCancelledOrTheirOwnerIsDestroyed) {
+  int replies = 0;
+  _server.Stall("/hello");
+  auto& owner = Scenes::Instance().Active().AddChild("Owner");
+  owner.Add<Downloader>(_server.Url("/hello"), replies);
+  const auto transfer = Send({.url = _server.Url("/hello")}, [&](const WebReply&) { ++replies; });
+  ASSERT_TRUE(_app.RunUntil([&] { return _server.Requests().size() == 3; }));
+  EXPECT_TRUE(transfer.Running());
+
+  owner.Destroy();
+  transfer.Cancel();
+  _app.Step();
+  _server.Release("/hello");
+  Await({.url = _server.Url("/hello")});
+
+  EXPECT_FALSE(transfer.Running());
+  EXPECT_EQ(replies, 0);
+}
+
+TEST_F(WebRequestsTest, InFlightEndWithTheApplication) {
+  int replies = 0;
+  _server.Stall("/stalled");
+  for (const auto& url : {_server.Url("/stalled"), FileUrl("/dev/null")}) {
+    Send({.url = url}, [&](const WebReply&) { ++replies; });
+  }
+  _app.Step();
+
+  _app.Relaunch();
+  Await({.url = _server.Url("/hello")});
+
+  EXPECT_EQ(replies, 0);
+}
+
+}  // namespace
+}  // namespace Engine
