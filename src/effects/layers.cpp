@@ -62,10 +62,10 @@ void BlendOverlap(Engine::Bitmap& under, const Engine::Bitmap& over, Rule rule) 
   }
 }
 
-// Compiled a second time for processors with vectors twice as wide, and chosen at start-up.
+// Compiled again for processors with wider vectors, and chosen at start-up.
 // Flattening takes the loops into each copy; clang cannot combine the two.
 #if defined(__x86_64__) && !defined(__clang__)
-[[gnu::target_clones("avx2", "default"), gnu::flatten]]
+[[gnu::target_clones("arch=x86-64-v4", "avx2", "default"), gnu::flatten]]
 #endif
 void Blend(Engine::Bitmap& under, const Engine::Bitmap& over, LayerMergeType fn) noexcept {
   WithRule(fn, [&](auto rule) { BlendOverlap(under, over, rule); });

@@ -58,13 +58,10 @@ class SessionCommandChannel {
 /// The settings of the channel on which a server would push packets. Nothing listens on it.
 class SessionNotificationChannel {
  public:
-  explicit SessionNotificationChannel(SessionPacketHandlers& handlers) : _handlers(&handlers) {}
-
   void Configure(Serial::ISerializer& serializer, Serial::IDeserializer& deserializer,
                  std::string host);
 
  private:
-  SessionPacketHandlers* _handlers;
   Serial::ISerializer* _serializer = nullptr;
   Serial::IDeserializer* _deserializer = nullptr;
   std::string _host;

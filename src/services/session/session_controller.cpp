@@ -14,10 +14,8 @@ std::shared_ptr<ISessionCallback> SessionController::Auth() {
   return SessionService().SendRequest(std::make_shared<Data::Protocol::AuthRequest>());
 }
 
-SessionHandlers::SessionHandlers(Model::Model& model, SessionController& sessionController)
-    : _sessionService(&RequireService<ISessionService>()),
-      _model(&model),
-      _sessionController(&sessionController) {}
+SessionHandlers::SessionHandlers(Model::Model& /*model*/, SessionController& /*sessionController*/)
+    : _sessionService(&RequireService<ISessionService>()) {}
 
 void SessionHandlers::Init() {
   _sessionService->Subscribe<SessionCommandResponse>(

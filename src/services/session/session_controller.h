@@ -37,8 +37,6 @@ class SessionHandlers : public std::enable_shared_from_this<SessionHandlers> {
   void CmdResponseHandler(SessionCommandResponse& /*reply*/) {}
 
   ISessionService* _sessionService;
-  Model::Model* _model;
-  SessionController* _sessionController;
 };
 
 /// Builds and registers the session service, for a game that has a server; this one's start-up does

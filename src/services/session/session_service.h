@@ -72,7 +72,7 @@ class SessionService : public ISessionService {
 
   SessionPacketHandlers _handlers;
   SessionCommandChannel _commandChannel{_handlers};
-  SessionNotificationChannel _notificationChannel{_handlers};
+  SessionNotificationChannel _notificationChannel;
   std::unique_ptr<ISessionCommandFactory> _commandFactory;
   std::string _sessionId;
 };
