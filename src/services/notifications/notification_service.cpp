@@ -10,6 +10,8 @@
 namespace Game::Core::Service {
 namespace {
 
+namespace AndroidHelper = Veldra::Helpers::AndroidHelper;
+namespace UtfHelper = Veldra::Helpers::UtfHelper;
 using Data::Required;
 
 /// The last version of Android that cannot show every character in a notification.
@@ -20,7 +22,6 @@ const Data::Notifications::Notifications& NotificationsOf(const Model::Model& mo
 }
 
 std::string ShowableText(const Data::LocaleString& text) {
-  using namespace Veldra::Helpers;
   return AndroidHelper::GetSdkLevel() <= LAST_SDK_LEVEL_WITHOUT_EMOJI
              ? UtfHelper::EscapeUtf32Chars(text.ToString())
              : text.ToString();
