@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
@@ -22,6 +23,8 @@ constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int ALL_CHANNELS = -1;
 constexpr int LOOP_FOR_EVER = -1;
+/// In seconds.
+constexpr double LONG_PAUSE = 3;
 
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -33,29 +36,19 @@ bool OpenDevice() {
 }  // namespace
 
 AudioMixer::AudioMixer() {
-  if (!OpenDevice()) {
-    Log::Info("Playing without sound: {}", SDL_GetError());
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool opened = OpenDevice();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!opened) throw std::runtime_error(fmt::format("Cannot mix audio: {}.", SDL_GetError()));
-  }
+  Open();
   Frame::OnPause().Add(this, &AudioMixer::SetPaused);
 }
 
-AudioMixer::~AudioMixer() {
-  _clips.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+AudioMixer::~AudioMixer() { Close(); }
 
 AudioMixer& AudioMixer::Instance() { return Global<AudioMixer>(); }
 
 std::vector<std::string> AudioMixer::Playing() const {
   std::vector<std::string> clips;
   for (int channel = 0; channel < std::ssize(_channels); ++channel) {
-    if (Mix_Playing(channel) != 0) clips.push_back(_channels[channel].clip);
+    if (_open ? Mix_Playing(channel) != 0 : _channels[channel].looping)
+      clips.push_back(_channels[channel].clip);
   }
   return clips;
 }
@@ -63,16 +56,25 @@ std::vector<std::string> AudioMixer::Playing() const {
 void AudioMixer::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 void AudioMixer::Play(const AudioSource& source) {
-  Mix_Chunk& chunk = Load(source.Clip());
   const int channel = ChannelOf(source);
-  _channels[channel].clip = source.Clip();
-  ApplyVolume(source);
-  Mix_PlayChannel(channel, &chunk, source.Loop() ? LOOP_FOR_EVER : 0);
-  if (Application::Current().Paused()) Mix_Pause(channel);
+  Load(source.Clip());  // One that is missing leaves the channel as it is.
+  _channels[channel] = {&source, source.Clip(), source.Loop()};
+  StartChannel(channel);
   ClipStarted(source.Clip());
 }
 
-void AudioMixer::Stop(const AudioSource& source) { Mix_HaltChannel(ChannelOf(source)); }
+void AudioMixer::Stop(const AudioSource& source) {
+  const int channel = ChannelOf(source);
+  _channels[channel].looping = false;
+  Mix_HaltChannel(channel);
+}
+
+void AudioMixer::StartChannel(int channel) {
+  const auto& [source, clip, looping] = _channels[channel];
+  ApplyVolume(*source);
+  Mix_PlayChannel(channel, &Load(clip), looping ? LOOP_FOR_EVER : 0);
+  if (Application::Current().Paused()) Mix_Pause(channel);
+}
 
 void AudioMixer::ApplyVolume(const AudioSource& source) {
   Mix_Volume(ChannelOf(source), static_cast<int>(std::lround(source.Volume() * MIX_MAX_VOLUME)));
@@ -96,6 +98,7 @@ Mix_Chunk& AudioMixer::Load(const std::string& clip) {
 }
 
 int AudioMixer::ChannelOf(const AudioSource& source) {
+  Open();
   auto channel = std::ranges::find(_channels, Handle(&source), &Channel::source);
   if (channel == _channels.end()) {
     channel = std::ranges::find_if(_channels, [](const Channel& other) { return !other.source; });
@@ -109,10 +112,42 @@ int AudioMixer::ChannelOf(const AudioSource& source) {
 }
 
 void AudioMixer::SetPaused(bool paused) {
+  _routines.StopAll();
+  Open();
   if (paused) {
     Mix_Pause(ALL_CHANNELS);
+    _routines.Start(CloseLater());
   } else {
     Mix_Resume(ALL_CHANNELS);
+  }
+}
+
+Task<> AudioMixer::CloseLater() {
+  co_await RealSeconds(LONG_PAUSE);
+  Close();
+}
+
+void AudioMixer::Close() {
+  if (!std::exchange(_open, false)) return;
+  _clips.clear();  // They are in this device's format.
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioMixer::Open() {
+  if (_open) return;
+  if (!OpenDevice()) {
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = OpenDevice();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!opened) throw std::runtime_error(fmt::format("Cannot mix audio: {}.", SDL_GetError()));
+  }
+  _open = true;
+  if (!_channels.empty()) Mix_AllocateChannels(static_cast<int>(_channels.size()));
+  for (int channel = 0; channel < std::ssize(_channels); ++channel) {
+    if (_channels[channel].looping && _channels[channel].source) StartChannel(channel);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/tasks/routines.h"
 
 struct Mix_Chunk;
 
@@ -15,7 +16,8 @@ class AudioSource;
 
 /// The sound card, with the clips that have been loaded for it. A clip is the file
 /// `sounds/<name>.wav` of the assets. Nothing sounds while the application is paused; without a
-/// sound card everything plays as usual, unheard.
+/// sound card everything plays as usual, unheard. An open device costs time even in silence, so a
+/// long pause closes it; loops then begin again on resuming.
 class AudioMixer : public Tracked {
  public:
   AudioMixer();
@@ -40,6 +42,7 @@ class AudioMixer : public Tracked {
   struct Channel {
     Handle<const AudioSource> source;
     std::string clip;
+    bool looping = false;
   };
 
   void Play(const AudioSource& source);
@@ -47,13 +50,20 @@ class AudioMixer : public Tracked {
   void ApplyVolume(const AudioSource& source);
   bool IsPlaying(const AudioSource& source);
 
+  void StartChannel(int channel);
   Mix_Chunk& Load(const std::string& clip);
   /// The source's own channel; it is given one if it has none.
   int ChannelOf(const AudioSource& source);
   void SetPaused(bool paused);
+  Task<> CloseLater();
+  void Close();
+  /// Does nothing if the device is open.
+  void Open();
 
   std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> _clips;
   std::vector<Channel> _channels;
+  bool _open = false;
+  Routines _routines{"AudioMixer"};
 };
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -96,6 +97,21 @@ TEST_F(AudioTest, IsSilentDuringAPauseEvenIfStartedThen) {
 
   _app.App().SetPaused(false);
   EXPECT_TRUE(Hear(2 * LEVEL));
+}
+
+TEST_F(AudioTest, ALongPauseLetsGoOfTheDeviceAndOnlyLoopsComeBack) {
+  NewSource(true).Play();
+  auto& stopped = NewSource(true);
+  stopped.Play();
+  stopped.Stop();
+
+  _app.App().SetPaused(true);
+  _app.Run(4);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0);
+
+  _app.App().SetPaused(false);
+  EXPECT_THAT(AudioMixer::Instance().Playing(), ElementsAre("hum"));
+  EXPECT_TRUE(Hear(LEVEL));
 }
 
 TEST_F(AudioTest, PlaysAClipToItsEndWithoutASoundCard) {
