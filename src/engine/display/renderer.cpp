@@ -52,7 +52,8 @@ void Renderer::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(_device.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(_device.get());
   Tessellator tessellator(list.clips);
-  for (const DrawList::Item& item : list.items) {
+  for (const auto& [shape, clip] : list.items) {
+    const DrawList::Item item{_discs.For(shape).value_or(shape), clip};
     const Mesh& mesh = tessellator.Triangulate(item);
     if (!mesh.indices.empty()) Draw(item.shape, mesh, static_cast<float>(list.size.y));
   }

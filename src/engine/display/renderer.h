@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/display/texture_cache.h"
+#include "engine/graphics/disc_stamps.h"
 #include "engine/graphics/tessellator.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ class Renderer {
   void Draw(const Shape& shape, const Mesh& mesh, float screenHeight);
 
   SdlPtr<SDL_Renderer> _device;
+  DiscStamps _discs;
   TextureCache _textures;
   std::vector<SDL_Vertex> _vertices;
 };
