@@ -15,9 +15,6 @@ constexpr int MIDDLE = 128;
 /// the vectorised loops.
 int Multiply(int b, int t) { return static_cast<std::uint16_t>(b * t) / MAX_CHANNEL; }
 
-/// Likewise kept to the width of a channel.
-int Invert(int channel) { return static_cast<std::uint8_t>(~channel); }
-
 int Exclude(int b, int t) {
   const auto product = static_cast<std::int16_t>((b - MIDDLE) * (t - MIDDLE));
   const auto doubled = static_cast<std::int16_t>(-2 * product);
@@ -37,7 +34,8 @@ decltype(auto) WithRule(LayerMergeType fn, Use use) {
     case LayerMergeType::Multiply:
       return use([](int b, int t) { return Multiply(b, t); });
     case LayerMergeType::Screen:
-      return use([](int b, int t) { return Invert(Multiply(Invert(b), Invert(t))); });
+      // Exactly the inverted product of the inverted channels, in fewer steps.
+      return use([](int b, int t) { return b + t - Multiply(b, t); });
     case LayerMergeType::Overlay:
       return use([](int b, int t) { return coverlay(b, t); });
     case LayerMergeType::SoftLight:
