@@ -26,12 +26,21 @@ void TestApp::Step(int frames) {
 void TestApp::Run(double seconds) { Step(static_cast<int>(std::ceil(seconds / FRAME))); }
 
 bool TestApp::RunUntil(const std::function<bool()>& done, double patience) {
+  return StepUntil(done, patience, FRAME);
+}
+
+bool TestApp::AwaitReal(const std::function<bool()>& done, double patience) {
+  return StepUntil(done, patience, 0);
+}
+
+bool TestApp::StepUntil(const std::function<bool()>& done, double patience, double frame) {
   const double deadline = Engine::SystemClock().Monotonic() + patience;
   while (!done()) {
     if (Engine::SystemClock().Monotonic() > deadline) return false;
     Engine::FinishBackgroundWork();
     std::this_thread::sleep_for(std::chrono::microseconds(200));
-    Step();
+    _clock.Advance(frame);
+    _application->Step();
   }
   return true;
 }

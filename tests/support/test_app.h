@@ -42,11 +42,16 @@ class TestApp {
   /// Steps until `done` holds, leaving servers and workers real time to answer. Gives false if it
   /// has not held after so many real seconds.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double patience = 30);
+  /// The same, with the clock standing still: for a worker that keeps real time, such as the sound
+  /// card, which the clock's time would otherwise outrun.
+  [[nodiscard]] bool AwaitReal(const std::function<bool()>& done, double patience = 30);
 
   /// Quits, and starts a new application on the same data folder.
   void Relaunch();
 
  private:
+  bool StepUntil(const std::function<bool()>& done, double patience, double frame);
+
   TempFolder _data;
   std::filesystem::path _assets;
   ManualClock _clock;

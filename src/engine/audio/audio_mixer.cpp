@@ -26,6 +26,14 @@ constexpr int LOOP_FOR_EVER = -1;
 /// In seconds.
 constexpr double LONG_PAUSE = 3;
 
+/// Pauses one channel, or all. The library marks a paused channel with its clock in milliseconds,
+/// and a mark of 0 reads as playing, so a pause in that clock's first millisecond (or in the one
+/// where it wraps) waits for the next.
+void Pause(int channel) {
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  Mix_Pause(channel);
+}
+
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) return true;
@@ -73,7 +81,7 @@ void AudioMixer::StartChannel(int channel) {
   const auto& [source, clip, looping] = _channels[channel];
   ApplyVolume(*source);
   Mix_PlayChannel(channel, &Load(clip), looping ? LOOP_FOR_EVER : 0);
-  if (Application::Current().Paused()) Mix_Pause(channel);
+  if (Application::Current().Paused()) Pause(channel);
 }
 
 void AudioMixer::ApplyVolume(const AudioSource& source) {
@@ -115,7 +123,7 @@ void AudioMixer::SetPaused(bool paused) {
   _routines.StopAll();
   Open();
   if (paused) {
-    Mix_Pause(ALL_CHANNELS);
+    Pause(ALL_CHANNELS);
     _routines.Start(CloseLater());
   } else {
     Mix_Resume(ALL_CHANNELS);

@@ -52,9 +52,11 @@ class AudioTest : public testing::Test {
     return source;
   }
 
-  /// Waits until the output holds this level for longer than one playing of the clip.
+  /// Waits until the output holds this level for longer than one playing of the clip. The driver
+  /// writes in real time, so the test's clock stands still meanwhile: a long pause must not end
+  /// before the device has played its silence.
   bool Hear(int level) {
-    return _app.RunUntil([&] {
+    return _app.AwaitReal([&] {
       const auto output = ReadFile(_assets / "output.raw");
       std::vector<std::int16_t> latest(2000);
       const auto bytes = latest.size() * sizeof LEVEL;
