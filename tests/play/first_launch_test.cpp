@@ -50,6 +50,7 @@ TEST_F(FirstLaunchTest, LeadsThroughConsentTutorialAndALevelToTheNextLaunch) {
   EXPECT_TRUE(Sees("HintMarker"));
   EXPECT_FALSE(Sees("Dimmer"));
 
+  Click("hint");  // A second hint would block the pinch again, and count.
   ZoomIn(0.5F);
   EXPECT_TRUE(Sees("tutorial.zoom")) << "Closing the fingers is not the lesson";
   ZoomIn();

@@ -83,6 +83,7 @@ Core::Tutorial::Tutorial& AddTutorial(SceneObject& parent, SceneObject& captionA
 
   auto& zoom = AddStep<Steps::ZoomStep>(parent, captionArea, "tutorial.zoom");
   zoom.zoomPrefab = BuildPinch;
+  zoom.hintButton = &hintButton;
 
   return parent.Add<Core::Tutorial::Tutorial>(
       std::vector<Engine::Handle<Core::Tutorial::TutorialStep>>{&find, &hint, &zoom});

@@ -78,6 +78,7 @@ void ZoomStep::OnStepStart() {
   LevelStep::OnStepStart();
   // The hint from the step before would block the very pinch that this one asks for.
   InputManager::Controller().UnblockInput();
+  hintButton->SetInteractable(false);
   PutUpSign(zoomPrefab, _game->Picture()->TopView().ZoomContainer());
   PutUpSign(zoomPrefab, _game->Picture()->BottomView().ZoomContainer());
 }
@@ -89,6 +90,11 @@ void ZoomStep::OnStepUpdate() {
 void ZoomStep::OnStepComplete() {
   CleanUp();
   _game->HideHint();
+}
+
+void ZoomStep::CleanUp() {
+  LevelStep::CleanUp();
+  hintButton->SetInteractable(true);
 }
 
 }  // namespace Veldra::Core::Tutorial::TutorialSteps

@@ -57,15 +57,18 @@ class UseHintStep : public LevelStep {
   void CleanUp() override;
 };
 
-/// Shows a pinch on both pictures, until the player spreads two fingers.
+/// Shows a pinch on both pictures, until the player spreads two fingers. The hint button rests
+/// meanwhile, so that no new hint blocks the pinch again.
 class ZoomStep : public LevelStep {
  public:
   Engine::Template zoomPrefab;
+  Engine::Handle<Engine::Button> hintButton;
 
  private:
   void OnStepStart() override;
   void OnStepUpdate() override;
   void OnStepComplete() override;
+  void CleanUp() override;
 };
 
 }  // namespace Veldra::Core::Tutorial::TutorialSteps
