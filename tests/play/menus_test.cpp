@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bonuses/bonus_rewards.h"
 #include "content/levels/levels.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/app_info.h"
@@ -11,6 +12,7 @@
 #include "game/menus/logo_switch.h"
 #include "game/menus/settings.h"
 #include "game/widgets/button_behaviours.h"
+#include "rules/game/game_actions.h"
 #include "support/game_data.h"
 #include "support/launched_game.h"
 
@@ -139,6 +141,24 @@ TEST_F(MenusTest, TheNextPackOpensADayLaterEvenIfThePlayerNeverLeftTheMenu) {
 
   PlayLevel("faraway");
   EXPECT_THAT(Listed("packs.open"), ElementsAre("fairytale", "faraway"));
+}
+
+TEST_F(MenusTest, OpeningThePacksWhileAnActionRunsHandsOutOnePack) {
+  PlayLevel();
+  PlayLevel();
+  game.Clock().Advance(DAY);
+  game.Run(2);
+  const auto& gifts = Testing::Find<Data::Bonus::PresetBonusList>("pack_gifts");
+  ASSERT_EQ(gifts.Next().GetValue(CurrentUser()), 1);
+
+  // What the tab asks for waits behind the running action, so nothing it does has come into force.
+  CurrentGameData().ResetLevelsPack()->Invoke(CurrentUser(), [](bool /*available*/) {
+    LaunchedGame::Require("tab_packs").Require<Engine::Button>().Clicked();
+  });
+  game.Run(LaunchedGame::SETTLE);
+
+  EXPECT_TRUE(Pack("fairytale").Opened().GetValue(CurrentUser()));
+  EXPECT_EQ(gifts.Next().GetValue(CurrentUser()), 2) << "No gift is passed over";
 }
 
 TEST_F(MenusTest, ABonusPackIsPlayedThroughAndLeavesTheMainPackAlone) {

@@ -152,9 +152,7 @@ void AddStartScreen(SceneObject& canvas, Form form) {
 
   tabs.OnBeforeShow.Add(&menu, &StartMenu::CheckAvailableNewLevelsPack);
   tabs.OnBeforeShow.Add(&menu, &StartMenu::ShowFooter);
-  // A pack may also come due while the player is in the menu.
-  menu.bonusNavItem->OnActivate.Add(&menu, [&menu](int) { menu.CheckAvailableNewLevelsPack(); });
-  // A pack may also fall due while the menu is showing.
+  // A pack that falls due while the player stays in the menu is handed out when the packs open.
   menu.bonusNavItem->OnActivate.Add(&menu, [&menu](int) { menu.CheckAvailableNewLevelsPack(); });
 }
 
