@@ -250,6 +250,12 @@ TEST_F(MenusTest, PausingHidesThePuzzle) {
   EXPECT_GT(sharpness(), 30);
   game.Click("pause");
   EXPECT_LT(sharpness(), 4);
+
+  game.Click("pause_continue");
+  EXPECT_GT(sharpness(), 30);
+  game.App().SetPaused(true);  // As when the window loses focus: no frame follows.
+  ASSERT_TRUE(game.Sees("Paused"));
+  EXPECT_LT(sharpness(), 4);
 }
 
 }  // namespace

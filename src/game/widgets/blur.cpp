@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/application.h"
 #include "engine/display/screen.h"
 #include "engine/graphics/blur.h"
 #include "engine/graphics/texture.h"
@@ -36,7 +37,9 @@ void UiBlur::OnCreated() {
 
 Engine::Task<> UiBlur::TakeSnapshot(Engine::Handle<Engine::Image> image) {
   image->SetAlpha(0).SetSprite(nullptr);
-  co_await Engine::EndOfFrame();
+  // No frame ends while the application is paused, and a panel that shows as it pauses is seen
+  // until it resumes.
+  if (!Engine::Application::Current().Paused()) co_await Engine::EndOfFrame();
 
   // No popup belongs in the background: neither this one, nor one that is making way for it.
   std::vector<Engine::Canvas*> popups;
