@@ -1,5 +1,7 @@
 #include "rules/accessors/chain_binding.h"
 
+#include <exception>
+
 namespace Game::Data::Actions {
 
 void ChainBinding::Subscribe(BaseUser& user, const Engine::Handler<>& callback,
@@ -12,8 +14,13 @@ void ChainBinding::Subscribe(BaseUser& user, const Engine::Handler<>& callback,
   const auto follow = [&handlers, &user, &parent, findParam] {
     if (findParam) handlers.SubscribeToParam(user, parent.GetValue(user), findParam);
   };
-  parent.Subscribe(user, [&handlers, follow] {
-    follow();
+  parent.Subscribe(user, [&handlers, &user, follow] {
+    try {
+      follow();
+    } catch (const std::exception&) {
+      // The new object lacks the parameter. Reading it fails, and the readers must hear so.
+      handlers.SubscribeToParam(user, nullptr, {});
+    }
     handlers.Notify();
   });
   follow();

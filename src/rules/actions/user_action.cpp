@@ -1,5 +1,6 @@
 #include "rules/actions/user_action.h"
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -8,16 +9,25 @@
 
 namespace Game::Data::Actions {
 
-void UserAction::Invoke(Data::User::User& user, Engine::Handler<bool> callback) {
-  Invoke(std::make_shared<UserActionContext>(user), std::move(callback));
+void UserAction::Invoke(Data::User::User& user, Engine::Handler<bool> callback,
+                        FailureHandler failed) {
+  Invoke(std::make_shared<UserActionContext>(user), std::move(callback), std::move(failed));
 }
 
-void UserAction::Invoke(std::shared_ptr<UserActionContext> context,
-                        Engine::Handler<bool> callback) {
+void UserAction::Invoke(std::shared_ptr<UserActionContext> context, Engine::Handler<bool> callback,
+                        FailureHandler failed) {
   if (!context) throw std::invalid_argument("action context cannot be null");
   Core::RequireService<Core::Service::IActionCallService>().AddToQueue(
-      [this](const auto& queued) { return ServiceCall(queued); }, std::move(context),
-      std::move(callback));
+      [this, failed = std::move(failed)](const auto& queued) {
+        if (!failed) return ServiceCall(queued);
+        try {
+          return ServiceCall(queued);
+        } catch (const std::exception& error) {
+          failed(error);
+          return false;
+        }
+      },
+      std::move(context), std::move(callback));
 }
 
 void UserAction::ReadPost() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "rules/actions/user_action_context.h"
@@ -20,10 +21,17 @@ class UserAction : public Generated<UserAction> {
   Condition::Condition& Available() const { return Required(_available, "available"); }
   UserOperation* Operation() const { return _operation; }
 
+  /// Hears of an exception from a run.
+  using FailureHandler = Engine::Handler<const std::exception&>;
+
   /// Runs the action now or, if an action of this user is running, once that and those queued
   /// before have finished. The callback hears whether the action was available, after the commit.
-  void Invoke(Data::User::User& user, Engine::Handler<bool> callback = {});
-  void Invoke(std::shared_ptr<UserActionContext> context, Engine::Handler<bool> callback = {});
+  /// With `failed`, an exception from the run goes there instead of to the caller that drains the
+  /// queue, and the run counts as not available.
+  void Invoke(Data::User::User& user, Engine::Handler<bool> callback = {},
+              FailureHandler failed = {});
+  void Invoke(std::shared_ptr<UserActionContext> context, Engine::Handler<bool> callback = {},
+              FailureHandler failed = {});
 
   /// The context of the latest run, available or not; null before the first.
   UserActionContext* CurrentContext() const { return _currentContext.get(); }

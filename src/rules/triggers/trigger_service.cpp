@@ -1,6 +1,7 @@
 #include "rules/triggers/trigger_service.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -24,20 +25,28 @@ Data::User::UserModel& TriggerService::User() const {
 }
 
 void TriggerService::Start(ActionTrigger& trigger) {
+  Data::Condition::Condition& available = trigger.Action().Available();
   const Engine::Handler<> check(this, [this, &trigger] { AddToQueue(trigger); });
   try {
-    trigger.Action().Available().Subscribe(User(), check);
-  } catch (const Data::DataError& error) {
-    Engine::Log::Error("Trigger {} is checked only once: {}", trigger.Id(), error.what());
-    // Such a condition may well fail to evaluate too, which must not keep the others from starting.
-    Engine::Guarded("Trigger " + trigger.Id(), check);
+    available.Subscribe(User(), check);
+  } catch (const std::exception& error) {
+    // What was subscribed before the failure would go on checking the trigger at every change.
+    // Unsubscribing fails where subscribing did, having undone all before it.
+    try {
+      available.Unsubscribe(User(), check);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+    }
+    check();
+    if (!_failed.contains(&trigger)) {
+      Engine::Log::Error("Trigger {} is checked only once: {}", trigger.Id(), error.what());
+    }
     return;
   }
   check();
 }
 
 void TriggerService::AddToQueue(ActionTrigger& trigger) {
-  if (!trigger.Action().Available().Validate(User())) return;
+  if (!IsAvailable(trigger)) return;
   if (std::ranges::count(_invocationQueue, &trigger) > 0) return;
   _invocationQueue.push_back(&trigger);
   UpdateQueue();
@@ -47,7 +56,28 @@ void TriggerService::UpdateQueue() {
   while (!_invocationQueue.empty()) {
     const ActionTrigger& trigger = *_invocationQueue.front();
     _invocationQueue.pop_front();
-    if (AllowRun(trigger)) trigger.Action().Invoke(User());
+    if (!AllowRun(trigger)) continue;
+    // The run may wait behind the action that is committing, and must not fail that one.
+    trigger.Action().Invoke(User(), {}, {this, [this, &trigger](const std::exception& error) {
+                                           ReportFailure(trigger, "failed in its action", error);
+                                         }});
+  }
+}
+
+bool TriggerService::IsAvailable(const ActionTrigger& trigger) {
+  try {
+    return trigger.Action().Available().Validate(User());
+  } catch (const std::exception& error) {
+    ReportFailure(trigger, "cannot check its condition", error);
+    return false;
+  }
+}
+
+void TriggerService::ReportFailure(const ActionTrigger& trigger, std::string_view what,
+                                   const std::exception& error) {
+  if (_failed.insert(&trigger).second) {
+    Engine::Log::Error("Trigger {} {}, and counts as not available: {}", trigger.Id(), what,
+                       error.what());
   }
 }
 

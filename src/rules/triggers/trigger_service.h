@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/services/service.h"
@@ -23,7 +26,8 @@ class ITriggerService : public virtual IService {
   virtual void UnregisterTrigger(Data::Actions::ActionTrigger& trigger) = 0;
 
   /// Watches every trigger's condition for the application's user, and runs the actions that are
-  /// available already. A condition that cannot be watched is logged, and checked this once.
+  /// available already. A condition that cannot be watched is logged, and checked this once. A
+  /// trigger whose condition or action throws counts as not available, and is logged once.
   virtual void Initialize() = 0;
 };
 
@@ -48,12 +52,17 @@ class TriggerService : public ITriggerService {
   void Start(Data::Actions::ActionTrigger& trigger);
   void AddToQueue(Data::Actions::ActionTrigger& trigger);
   void UpdateQueue();
+  bool IsAvailable(const Data::Actions::ActionTrigger& trigger);
+  /// Logs the first failure of each trigger.
+  void ReportFailure(const Data::Actions::ActionTrigger& trigger, std::string_view what,
+                     const std::exception& error);
   /// Counts a run, and tells whether it is within the limit.
   bool AllowRun(const Data::Actions::ActionTrigger& trigger);
 
   Model::Model* _model = nullptr;
   std::vector<Data::Actions::ActionTrigger*> _triggers;
   std::deque<Data::Actions::ActionTrigger*> _invocationQueue;
+  std::unordered_set<const Data::Actions::ActionTrigger*> _failed;
 
   std::uint64_t _countedFrame = 0;
   std::unordered_map<const Data::Actions::ActionTrigger*, int> _runsInFrame;

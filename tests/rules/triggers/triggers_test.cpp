@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/rules_xml.h"
+#include "rules/timers/timer.h"
 #include "support/rules_fixture.h"
 
 namespace Game::Data {
@@ -29,6 +30,10 @@ std::string ScheduleIn(const std::string& id, int seconds) {
 std::string Periodic(const std::string& id, const std::string& item,
                      const std::string& available = "") {
   return Trigger(id, Steps({Add(item), ScheduleIn(id, 10)}), available, "scheduled_action_trigger");
+}
+
+std::string Choose(const std::string& levels) {
+  return "<user_operation_set_object object='game' param_object='levels' value='" + levels + "'/>";
 }
 
 class TriggersTest : public RulesFixture {
@@ -74,8 +79,66 @@ TEST_F(TriggersTest, AConditionThatCannotBeWatchedIsCheckedOnceAndTheOthersStart
 
   EXPECT_EQ(Count("gold"), 1);
   EXPECT_EQ(Count("gift"), 1);
-  EXPECT_THAT(log.Errors(),
-              ElementsAre(HasSubstr("lucky"), HasSubstr("broken"), HasSubstr("broken")));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("lucky"), HasSubstr("broken")));
+}
+
+TEST_F(TriggersTest, ABrokenTriggerIsLoggedOnceAndChangesNothingElse) {
+  const std::string missingParameter =
+      "<condition_compare_int compare='ge' value2='0'><value1><object_param_int_accessor "
+      "object='game.levels' param_int='count'/></value1></condition_compare_int>";
+  const std::string actionParameter =
+      "<condition_compare_int compare='ge' value2='0'><value1><action_int_accessor "
+      "param='level_time'/></value1></condition_compare_int>";
+  const std::string watched = Has("coins", "ge", 1);
+  // Earning moves the game on to levels that have no count.
+  const std::string earn = Action(
+      "earn", Steps({Add("coins"), Choose("seen"),
+                     Tag("user_operation_timer_start",
+                         "<start_time><current_time_accessor/></start_time>", "timer='clock'")}));
+  const struct {
+    const char* mistake;
+    std::string trigger;
+    const char* levels;
+  } cases[] = {
+      {"a condition that throws once it is reached",
+       Trigger("broken", Add("gold"),
+               Listing("condition_and", "conditions", {watched, missingParameter})),
+       "gold"},
+      {"a condition that throws at the start", Trigger("broken", Add("gold"), missingParameter),
+       "seen"},
+      {"a condition that can be watched only in part",
+       Trigger("broken", Add("gold"),
+               Listing("condition_and", "conditions", {watched, actionParameter})),
+       "seen"},
+      {"an action that throws at the start and on every change",
+       Trigger("broken", FAILING, Has("coins", "ge", 0)), "seen"},
+  };
+
+  for (const auto& [mistake, trigger, levels] : cases) {
+    SCOPED_TRACE(mistake);
+    _app.Relaunch();
+    RegisterServices(std::make_unique<CountingUserService>());
+    LoadGameData(
+        "<item id='gold'/><item id='gift'/><item id='coins'/><item id='echoes'/>"
+        "<flag id='seen'/><timer id='clock' duration='10'/><game_data id='game' version='1'/>" +
+        earn + trigger + Trigger("echo", Add("echoes"), watched) + Trigger("welcome", Add("gift")));
+    Apply(Choose(levels));
+    const LogCapture log;
+    const int saves = Profile().saves;
+
+    EXPECT_NO_THROW({
+      StartRules();
+      for (int earned = 1; earned <= 3; ++earned) EXPECT_EQ(Invoke("earn"), true);
+    });
+
+    EXPECT_EQ(Count("gift"), 1);
+    EXPECT_EQ(Count("coins"), 3);
+    EXPECT_EQ(Count("echoes"), 3);
+    EXPECT_EQ(Count("gold"), 0);
+    EXPECT_EQ(Profile().saves, saves + 7);
+    EXPECT_TRUE(User().TimersModel().IsRunning(Find<Timer::Timer>("clock")));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Trigger broken")));
+  }
 }
 
 TEST_F(TriggersTest, ADocumentThatFailsLeavesNoTriggerBehind) {
@@ -124,14 +187,15 @@ TEST_F(TriggersTest, AScheduledTriggerNeedsBothItsTimeAndItsCondition) {
 }
 
 TEST_F(TriggersTest, AnActionThatThrowsDoesNotStopTheSchedule) {
+  const LogCapture log;
   LoadGameData(Trigger("bad", FAILING, "", "scheduled_action_trigger") + Periodic("wage", "gold"));
   Apply(ScheduleIn("bad", 3));
   StartRules();
 
-  EXPECT_THROW(Pass(4), DataError);
-  Pass(8);
+  Pass(12);
 
   EXPECT_EQ(Count("gold"), 2);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Trigger bad")));
 }
 
 }  // namespace
