@@ -30,7 +30,7 @@ bool UserTimersModel::IsRunning(const Timer& timer) const {
   return info && (*info)->Active();
 }
 
-void UserTimersModel::UpdateUserTimer(Timer& timer, int startTime, int tick) {
+void UserTimersModel::Apply(Timer& timer, int startTime, int tick, bool restart) {
   timer.CheckDuration();  // A profile can spell a timer out, and is applied before any post-read.
   const std::int64_t elapsed = std::int64_t{ServerTime()} - startTime;
   const std::int64_t duration = timer.Duration();
@@ -41,7 +41,7 @@ void UserTimersModel::UpdateUserTimer(Timer& timer, int startTime, int tick) {
   TimerInfo& info = GetUserTimer(timer);
   MoveToBack(info);
   if (info.Active()) {
-    if (&info == _checked) info.Restart(startTime);
+    if (restart) info.Restart(startTime);
     return;
   }
   // A saved count runs ahead of the clock once newer game data has made the period longer.
@@ -65,7 +65,11 @@ void UserTimersModel::UpdateUserTimers(const Records& data) {
 }
 
 void UserTimersModel::UpdateUserTimers(const UserTimersModel& data) {
-  for (const auto& [id, record] : data._timerByData) Resume(*record);
+  // The actions that the tick's commit sets off run during the check too, but are not the tick's.
+  const TimerInfo* restartable = IsCheckedTickRun(data._user) ? _checked : nullptr;
+  for (const auto& [id, record] : data._timerByData) {
+    Resume(*record, restartable && &record->Timer() == &restartable->Timer());
+  }
 }
 
 void UserTimersModel::WriteTo(Records& timers) const {
@@ -103,8 +107,13 @@ void UserTimersModel::MoveToBack(TimerInfo& info) {
   _activeTimers.push_back(&info);
 }
 
-void UserTimersModel::Resume(const TimerInfo& record) {
-  UpdateUserTimer(record.Timer(), record.StartTime(), record.Tick());
+void UserTimersModel::Resume(const TimerInfo& record, bool restart) {
+  Apply(record.Timer(), record.StartTime(), record.Tick(), restart);
+}
+
+bool UserTimersModel::IsCheckedTickRun(const Data::User::User& overlay) const {
+  const Data::Timer::TimerAction* tick = _checked ? _checked->Timer().OnTickAction() : nullptr;
+  return tick && tick->User() == &overlay;
 }
 
 void UserTimersModel::Check(TimerInfo& info, int now) {

@@ -111,6 +111,20 @@ TEST_F(TimersTest, ATickActionThatStartsItsTimerBeginsANewRun) {
   EXPECT_EQ(Count("stops"), 0);
 }
 
+TEST_F(TimersTest, AnotherActionThatRunsDuringATickDoesNotRestartTheTimer) {
+  Launch(
+      TimerXml("id='t' duration='10' repeat='2'") +
+      Tag("action_trigger",
+          Tag("action", Tag("scheduled_trigger_action", Does(Start("t"), Has("ticks", "ge", 1)))),
+          "id='again'"));
+  Apply(Start("t"));
+
+  Pass(35);
+
+  EXPECT_EQ(Count("ticks"), 1);
+  EXPECT_EQ(Count("stops"), 1);
+}
+
 TEST_F(TimersTest, AnActionThatThrowsCostsNoTimerItsRun) {
   const LogCapture log;
   Launch(TimerXml("id='bad' duration='10' repeat='0'", FAILING) +
