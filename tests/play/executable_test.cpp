@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,15 +118,25 @@ constexpr const char* BUSY_SAVING = R"(<root>
   </scheduled_trigger_action></action></action_trigger>
 </root>)";
 
-int SavedCount(const fs::path& profile) {
+int SavedCount(const fs::path& profile, const std::string& item = "saves") {
   pugi::xml_document document;
   EXPECT_TRUE(document.load_file(profile.c_str())) << "The profile is damaged";
-  return document.select_node("//*[@key='saves.count']").node().text().as_int();
+  const std::string query = "//*[@key='" + item + ".count']";
+  return document.select_node(query.c_str()).node().text().as_int();
 }
 
 int LastNumberAfter(std::string_view prefix, const std::string& text) {
   const auto place = text.rfind(prefix);
   return place == std::string::npos ? 0 : std::atoi(text.c_str() + place + prefix.size());
+}
+
+std::vector<std::string> ErrorLines(const std::string& output) {
+  std::vector<std::string> errors;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" error ") != std::string::npos) errors.push_back(line);
+  }
+  return errors;
 }
 
 /// Every bundle that is marked ready must hold all of its archive.
@@ -170,6 +181,65 @@ TEST_F(ExecutableTest, LosesNothingCommittedWhenKilledWhileSavingOrUnpacking) {
     ExpectReadyBundlesWhole(_data.Path(), assets.Path());
   }
   EXPECT_GT(saved, 40);
+}
+
+/// A clock that ticks every second, and a trigger that follows its ticks, beside two triggers that
+/// throw: one in its action, and one in its condition, which reads a count that a level pack lacks.
+/// Both watch what each tick changes. Each tick first logs the count that the ones before it
+/// committed.
+constexpr const char* BROKEN_TRIGGERS = R"(<root>
+  <item id="ticks"/><item id="echoes"/><item id="moves"/>
+  <action_trigger id="bad_action"><action><scheduled_trigger_action>
+    <available><condition_item_count item="moves" compare="ge" count="0"/></available>
+    <operation><user_operation/></operation>
+  </scheduled_trigger_action></action></action_trigger>
+  <action_trigger id="bad_check"><action><scheduled_trigger_action>
+    <available><condition_and><conditions>
+      <element><condition_item_count item="moves" compare="ge" count="1"/></element>
+      <element><condition_compare_int compare="ge" value2="0"><value1>
+        <object_param_int_accessor object="game.levels" param_int="count"/>
+      </value1></condition_compare_int></element>
+    </conditions></condition_and></available>
+    <operation><user_operation_add_int object="echoes" param_int="count" value="100"/></operation>
+  </scheduled_trigger_action></action></action_trigger>
+  <timer id="clock" duration="1" repeat="0"><on_tick_action><timer_action><operation>
+    <user_operation_list><operations>
+      <element><firebase_event name="tick"><parameters><element key="ticks">
+        <object_param_int_accessor object="ticks" param_int="count"/>
+      </element></parameters></firebase_event></element>
+      <element><user_operation_add_int object="ticks" param_int="count" value="1"/></element>
+      <element><user_operation_add_int object="moves" param_int="count" value="1"/></element>
+    </operations></user_operation_list>
+  </operation></timer_action></on_tick_action></timer>
+  <action_trigger id="wind_up"><action><scheduled_trigger_action><operation>
+    <user_operation_timer_start timer="clock"><start_time><current_time_accessor/></start_time>
+    </user_operation_timer_start>
+  </operation></scheduled_trigger_action></action></action_trigger>
+  <action_trigger id="echo"><action><scheduled_trigger_action>
+    <available><condition_item_count item="ticks" compare="ge" count="1"/></available>
+    <operation><user_operation_add_int object="echoes" param_int="count" value="1"/></operation>
+  </scheduled_trigger_action></action></action_trigger>
+</root>)";
+
+TEST_F(ExecutableTest, KeepsSavingEveryTickPastTriggersThatThrowAndNamesEachOnce) {
+  const EditedAssets assets;
+  assets.Replace("Config/settings.xml", "<file>game.xml</file>",
+                 "<file>game.xml</file><file>broken.xml</file>");
+  Engine::WriteFile(assets / "Config/broken.xml", BROKEN_TRIGGERS);
+  Process game("veldra", With({"--assets", assets.Path()}), Headless());
+
+  ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
+  ASSERT_TRUE(game.AwaitOutput("ticks: 3")) << game.Output();
+  game.Signal(SIGKILL);
+  game.AwaitExit();
+
+  const fs::path profile = _data / "profile/profile.data";
+  EXPECT_GE(SavedCount(profile, "ticks"), 3);
+  EXPECT_GE(SavedCount(profile, "echoes"), 3);
+  EXPECT_LT(SavedCount(profile, "echoes"), 100);
+  EXPECT_THAT(ErrorLines(game.Output()),
+              testing::UnorderedElementsAre(HasSubstr("Trigger bad_action"),
+                                            HasSubstr("Trigger bad_check")));
 }
 
 }  // namespace
