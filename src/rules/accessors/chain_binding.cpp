@@ -18,7 +18,8 @@ void ChainBinding::Subscribe(BaseUser& user, const Engine::Handler<>& callback,
     try {
       follow();
     } catch (const std::exception&) {
-      // The new object lacks the parameter. Reading it fails, and the readers must hear so.
+      // The parent's new object lacks the parameter. The readers still hear of the change, so
+      // that reading fails for them rather than for the commit that made it.
       handlers.SubscribeToParam(user, nullptr, {});
     }
     handlers.Notify();
