@@ -7,7 +7,6 @@
 
 #include "data/config/global_settings.h"
 #include "engine/core/clock.h"
-#include "engine/core/log.h"
 #include "engine/tasks/future.h"
 #include "engine/web/web_request.h"
 #include "framework/runtime/runtime_service.h"
@@ -98,8 +97,9 @@ Engine::Task<> InternetService::ConnectionAutoCheck() {
 
 void InternetService::SetConnectionAvailable(bool isAvailable) {
   if (std::exchange(_connectionAvailable, isAvailable) == isAvailable) return;
-  // A handler that fails must not end the automatic checks, nor pass for a lost connection.
-  Engine::Guarded("InternetService", [&] { (isAvailable ? OnConnect : OnDisconnect).Invoke(); });
+  // A handler that fails must not keep the others from hearing, end the automatic checks or pass
+  // for a lost connection: the waiters, content downloads among them, would wait for ever.
+  (isAvailable ? OnConnect : OnDisconnect).InvokeGuarded("InternetService");
 }
 
 }  // namespace Game::Core::Service

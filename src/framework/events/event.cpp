@@ -1,5 +1,7 @@
 #include "framework/events/event.h"
 
+#include "engine/core/log.h"
+
 namespace Game::Core {
 
 Event& Event::Subscribe(Engine::Handler<> handler) {
@@ -22,6 +24,18 @@ Event& Event::Invoke() {
   const Engine::Handle self(this);
   _internalEvent();
   if (self) std::exchange(_internalEventOnce, {})();
+  if (self) _internalEventOnce.Clear();
+  return *this;
+}
+
+Event& Event::InvokeGuarded(std::string_view owner) {
+  const Engine::Handle self(this);
+  for (const auto& handler : _internalEvent.Snapshot()) Engine::Guarded(owner, handler);
+  if (self) {
+    for (const auto& handler : std::exchange(_internalEventOnce, {}).Snapshot()) {
+      Engine::Guarded(owner, handler);
+    }
+  }
   if (self) _internalEventOnce.Clear();
   return *this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/event.h"
@@ -18,6 +19,8 @@ class Event : public Engine::Tracked {
   /// Calls the persistent handlers and then the once-handlers, which it drops, together with any
   /// that they add.
   Event& Invoke();
+  /// As `Invoke`, but every handler is called: one that throws is logged under `owner`.
+  Event& InvokeGuarded(std::string_view owner);
 
   Event& operator+(Engine::Handler<> handler) { return Subscribe(std::move(handler)); }
   Event& operator-(const Engine::Handler<>& handler) { return Unsubscribe(handler); }

@@ -99,13 +99,24 @@ TEST_F(InternetServiceTest, WaitersRunOnceWhenTheirStateArrives) {
               ElementsAre("connect", "at once", "disconnect", "lost", "error", "connect", "found"));
 }
 
-TEST_F(InternetServiceTest, AFailingHandlerDoesNotEndTheChecks) {
+TEST_F(InternetServiceTest, AFailingHandlerKeepsNoOtherFromTheConnectNorEndsTheChecks) {
   const Testing::LogCapture log;
+  RunUntilHeard(1);
+  server.Stop();
+  RunUntilHeard(2);
   internet->OnConnect + [] { throw std::runtime_error("broken"); };
+  internet->OnConnect + Note("later handler");
+  internet->WaitForConnect(Note("waiter"));
+  const auto waiting = Start(internet->WaitForConnect());
+  internet->CheckConnection({}, Note("unreached"));
+  RunUntilHeard(3);
 
-  RunUntilProbed(2);
+  server.Start();
+  Await(waiting);
 
   EXPECT_TRUE(internet->ConnectionAvailable());
+  EXPECT_THAT(heard, ElementsAre("connect", "disconnect", "unreached", "connect", "later handler",
+                                 "waiter"));
   EXPECT_THAT(log.Errors(), ElementsAre("InternetService: broken"));
 }
 
