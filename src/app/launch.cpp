@@ -1,10 +1,13 @@
 #include "app/launch.h"
 
 #include "app/startup/veldra_preloader.h"
+#include "data/config/configs_service.h"
 #include "data/config/global_settings.h"
 #include "data/user/user_service.h"
+#include "engine/core/log.h"
 #include "engine/device/memory.h"
 #include "engine/scene/scenes.h"
+#include "framework/services/service_locator.h"
 #include "game/main/main_module.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/preloader_scene.h"
@@ -12,8 +15,18 @@
 namespace Veldra {
 namespace {
 
+using Core::App::StartUpFailure;
 using Core::App::StartUpFailureView;
 using Core::App::Preloader::PreloaderMain;
+
+/// Whether start-up stopped with new game data from the server, which the next start refuses in
+/// favour of the last that worked. Whatever stopped it, that start is tried before the player is
+/// offered anything, such as starting over.
+bool NewGameDataFailed() {
+  const auto* configs = ::Game::Core::ServiceLocator::Instance()
+                            .GetService<::Game::Core::Service::Configs::IConfigsService>();
+  return configs && configs->IsOnTrial();
+}
 
 void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<>& restart) {
   auto& failureView = Scenes::BuildPreloaderScene(root);
@@ -28,7 +41,14 @@ void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<>& restart) {
           .Add<PreloaderMain>(
               std::vector<std::string>{"en_us", "de_de", "fr_fr", "ru_ru"},
               std::vector<std::string>{"Loading…", "Wird geladen…", "Chargement…", "Загрузка…"});
-  preloader.OnFailed.Add(&failureView, &StartUpFailureView::Show);
+  preloader.OnFailed.Add(&failureView, [&failureView, restart](StartUpFailure failure) {
+    if (NewGameDataFailed()) {
+      Engine::Log::Warning("Starting again with the game data that worked before");
+      restart();
+    } else {
+      failureView.Show(failure);
+    }
+  });
 }
 
 }  // namespace

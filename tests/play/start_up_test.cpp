@@ -1,5 +1,6 @@
 // Start-up and play when the files, the disk or the servers let the game down.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/files/files.h"
 #include "engine/web/web_request.h"
@@ -215,6 +217,114 @@ INSTANTIATE_TEST_SUITE_P(, BadServerTest,
                          testing::Values(Fault::Refuses, Fault::Stalls, Fault::CutsOff,
                                          Fault::SendsRubbish, Fault::SendsNothingUseful),
                          NameOf);
+
+/// A change to one of the build's game data files.
+struct Edit {
+  std::string file;
+  std::string from;
+  std::string to;
+};
+
+/// The game, taking its game data from a server that publishes versions of the build's.
+class PushedGame : public LaunchedGame {
+ public:
+  PushedGame() {
+    settings.configSource = Game::Core::Settings::ConfigSourceData::Remote;
+    settings.configsRemotePath = server.Url("/");
+  }
+
+  /// Publishes the build's game data as this version, with the edits made.
+  void Push(const std::string& version, const std::vector<Edit>& edits = {}) {
+    std::vector<Edit> all = {{"settings.xml", R"(<configs version="1">)",
+                              fmt::format(R"(<configs version="{}">)", version)},
+                             {"game.xml", R"(<game_data id="game" version="1">)",
+                              fmt::format(R"(<game_data id="game" version="{}">)", version)}};
+    all.insert(all.end(), edits.begin(), edits.end());
+    for (const auto& file : fs::directory_iterator(Engine::DefaultAssetsPath() / "Config")) {
+      std::string text = ReadFile(file);
+      for (const auto& [name, from, to] : all) {
+        if (name != file.path().filename()) continue;
+        auto place = text.find(from);
+        ASSERT_NE(place, std::string::npos) << from;
+        for (; place != std::string::npos; place = text.find(from, place + to.size())) {
+          text.replace(place, from.size(), to);
+        }
+      }
+      server.Serve("/" + file.path().filename().string(), text);
+    }
+  }
+
+  /// Launches the game as its player would, going along with a restart, and tells which game data
+  /// it plays.
+  std::string Play() {
+    Begin();
+    const auto settled = [this] {
+      return restartRequested || Sees("consent_accept") || Sees("try_again");
+    };
+    EXPECT_TRUE(RunUntil(settled));
+    if (restartRequested) {
+      Begin();
+      EXPECT_TRUE(RunUntil(settled));
+    }
+    Run(SETTLE);
+    return Sees("consent_accept") ? Veldra::CurrentGameData().Version().value_or("") : "stopped";
+  }
+
+  std::size_t Downloads() const { return server.Requests("/game.xml").size(); }
+
+  LoopbackServer server;
+};
+
+TEST(PushedGameDataTest, ThatCannotStartTheGameGivesWayToTheLastThatCould) {
+  const struct {
+    const char* mistake;
+    Edit edit;
+    bool hangs;
+  } pushes[] = {
+      {"stops start-up", {"game.xml", "login_action>", "logon_action>"}, false},
+      {"hangs on the loading screen", {"game.xml", "start_action>", "begin_action>"}, true},
+  };
+
+  for (const auto& [mistake, edit, hangs] : pushes) {
+    SCOPED_TRACE(mistake);
+    const LogCapture log;
+    PushedGame game;
+    game.Push("2");
+    EXPECT_EQ(game.Play(), "2");
+
+    game.Push("3", {edit, {"localization.csv", "Welcome!", "Welcome to 3!"}});
+    if (hangs) {
+      game.Begin();
+      ASSERT_TRUE(game.RunUntil([&] { return !log.Errors().empty(); }));
+    } else {
+      EXPECT_EQ(game.Play(), "2") << "the start that got it";
+    }
+    EXPECT_EQ(game.Play(), "2");
+    EXPECT_TRUE(game.Reads("Welcome!"));
+    game.server.Stop();
+    EXPECT_EQ(game.Play(), "2");
+    game.server.Start();
+    EXPECT_EQ(game.Downloads(), 2U);
+
+    game.Push("4");
+    EXPECT_EQ(game.Play(), "4");
+    EXPECT_EQ(game.Play(), "4");
+    EXPECT_EQ(game.Downloads(), 3U);
+  }
+}
+
+TEST(PushedGameDataTest, WhoseTableCannotBeFetchedIsShownWithTheSavedOne) {
+  const LogCapture log;
+  PushedGame game;
+  game.Push("2", {{"localization.csv", "Welcome!", "Welcome to 2!"}});
+  game.Play();
+
+  game.Push("3");
+  game.server.Fail("/localization.csv", 500);
+  EXPECT_EQ(game.Play(), "3");
+
+  EXPECT_TRUE(game.Reads("Welcome to 2!"));
+}
 
 }  // namespace
 }  // namespace Testing

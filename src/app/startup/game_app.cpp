@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/startup/startup_commands.h"
+#include "data/config/configs_service.h"
 #include "data/user/save_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -37,6 +38,7 @@ void GameApp::Init() {
 
 void GameApp::Start() {
   TrackMilestone("app_start");
+  _moduleActivator->ModuleChanged.Add(this, &GameApp::OnModuleChanged);
   _moduleActivator->ActivateModule(GetStartupModule(), /*showLoading=*/false, nullptr);
 }
 
@@ -54,6 +56,13 @@ void GameApp::OnGameInit(ICommand& /*startUp*/) {
 void GameApp::OnModulePrepared(ModuleType /*type*/) {
   _moduleActivator->ModulePrepared.Remove(this, &GameApp::OnModulePrepared);
   OnInitEvent();
+}
+
+void GameApp::OnModuleChanged(ModuleType type, bool active) {
+  if (type != GetStartupModule() || !active) return;
+  _moduleActivator->ModuleChanged.Remove(this, &GameApp::OnModuleChanged);
+  // The game data has carried the game to its start menu, so it is worth keeping.
+  RequireService<Core::Service::Configs::IConfigsService>().ConfirmStarted();
 }
 
 }  // namespace Game::Core::App

@@ -36,6 +36,7 @@ class GameApp : public Engine::Tracked {
  private:
   void OnGameInit(ICommand& startUp);
   void OnModulePrepared(ModuleType type);
+  void OnModuleChanged(ModuleType type, bool active);
 
   std::vector<std::unique_ptr<ModuleBase>> _modules;
   std::shared_ptr<MacroCommandQueued> _startUp;

@@ -55,7 +55,17 @@ void ConfigsService::Init() {
   }
   _savedConfig = SavedConfig::LoadConfig();
   _savedLocalization = SavedConfig::LoadLocalization();
+  _failedTrial = SavedConfig::LoadTrial();
   RequestServerList();
+}
+
+void ConfigsService::ConfirmStarted() {
+  if (_serverConfig != ServerConfig::OnTrial) return;
+  _serverConfig = ServerConfig::Kept;
+  SavedConfig::SaveConfig(*std::exchange(_trialConfig, nullptr));
+  // Held only once it has been imported.
+  if (_serverLocalization) SavedConfig::SaveLocalization(*_serverLocalization);
+  SavedConfig::DiscardTrial();
 }
 
 void ConfigsService::RequestServerList() {
@@ -77,7 +87,7 @@ void ConfigsService::OnServerList(const Engine::WebReply& reply) {
     const SettingsList list(document.document_element(),
                             GlobalSettings::Instance().GetConfigsRemotePath());
     version = list.Version();
-    if (version && (version == FORCED_VERSION || version != SavedVersion())) {
+    if (version && IsWanted(*version)) {
       // Both are checked before either is fetched, so that a malformed list starts nothing.
       configAddresses = list.ConfigAddresses();
       localizationAddress = list.LocalizationAddress();
@@ -91,8 +101,11 @@ void ConfigsService::OnServerList(const Engine::WebReply& reply) {
     LoadLocal();
     return;
   }
-  DownloadLocalization(std::move(localizationAddress));
-  DownloadConfig(std::move(configAddresses), *version, &ConfigsService::FallBack);
+  DownloadServerLocalization(std::move(localizationAddress));
+  DownloadConfig(
+      std::move(configAddresses),
+      [this, version = *version](pugi::xml_document& config) { TryServerConfig(config, version); },
+      &ConfigsService::FallBack);
 }
 
 std::string ConfigsService::SavedVersion() const {
@@ -100,37 +113,62 @@ std::string ConfigsService::SavedVersion() const {
                       : BUILD_VERSION;
 }
 
+bool ConfigsService::IsWanted(const std::string& version) const {
+  // What a forced configuration is only shows in its files.
+  if (version == FORCED_VERSION) return true;
+  if (version == SavedVersion()) return false;
+  if (_failedTrial && _failedTrial->version == version) {
+    Engine::Log::Info("The server's configuration {} is not fetched: it failed to start the game",
+                      version);
+    return false;
+  }
+  return true;
+}
+
 void ConfigsService::LoadLocal() {
-  const bool needsLocalization = !_savedLocalization || !ImportLocalization(*_savedLocalization);
+  const bool needsLocalization = NeedsBuildLocalization();
   const auto savedConfig = std::exchange(_savedConfig, nullptr);
   const bool needsConfig = !savedConfig || !Parse(*savedConfig);
   if (savedConfig && needsConfig) SavedConfig::DiscardConfig();
 
-  if (needsConfig || needsLocalization) {
-    LoadXmlsCommand& download = PrepareDownload(
-        {BuildBase() + SettingsList::FILE_NAME},
-        [=, this](const pugi::xml_document& list) {
-          LoadFromBuild({list.document_element(), BuildBase()}, needsConfig, needsLocalization);
-        },
-        needsConfig ? &ConfigsService::Fail : &ConfigsService::GoWithoutLocalization);
-    if (needsConfig) Count(download);
-    download.Execute();
-  }
+  if (needsConfig || needsLocalization) FetchFromBuild(needsConfig, needsLocalization);
   if (!needsConfig) OnCompletedEvent(*this);
+}
+
+void ConfigsService::FetchFromBuild(bool needsConfig, bool needsLocalization) {
+  LoadXmlsCommand& download = PrepareDownload(
+      {BuildBase() + SettingsList::FILE_NAME},
+      [=, this](const pugi::xml_document& list) {
+        LoadFromBuild({list.document_element(), BuildBase()}, needsConfig, needsLocalization);
+      },
+      needsConfig ? &ConfigsService::Fail : &ConfigsService::GoWithoutLocalization);
+  if (needsConfig) Count(download);
+  download.Execute();
 }
 
 void ConfigsService::LoadFromBuild(const SettingsList& list, bool needsConfig,
                                    bool needsLocalization) {
   try {
-    if (needsLocalization) DownloadLocalization(list.LocalizationAddress());
+    if (needsLocalization) DownloadBuildLocalization(list.LocalizationAddress());
   } catch (const Serial::DataError& error) {
     GoWithoutLocalization(error.what());
   }
   try {
-    if (needsConfig) DownloadConfig(list.ConfigAddresses(), BUILD_VERSION, &ConfigsService::Fail);
+    if (needsConfig) {
+      DownloadConfig(
+          list.ConfigAddresses(), [this](pugi::xml_document& config) { TakeBuildConfig(config); },
+          &ConfigsService::Fail);
+    }
   } catch (const Serial::DataError& error) {
     Fail(error.what());
   }
+}
+
+/// Imports the saved table unless a local one has been asked for already. Tells whether the
+/// build's has to be fetched.
+bool ConfigsService::NeedsBuildLocalization() {
+  if (std::exchange(_localLocalizationTaken, true)) return false;
+  return !_savedLocalization || !ImportLocalization(*_savedLocalization);
 }
 
 LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addresses,
@@ -148,29 +186,83 @@ LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addres
   return download;
 }
 
-void ConfigsService::DownloadConfig(std::vector<std::string> addresses, std::string version,
+void ConfigsService::DownloadConfig(std::vector<std::string> addresses, OnDocument onDone,
                                     OnFailure onFailure) {
-  OnDocument onDone = [this, version = std::move(version), onFailure](pugi::xml_document& config) {
-    if (!Parse(config)) {
-      (this->*onFailure)("its game data has a mistake");
-      return;
-    }
-    config.document_element().append_attribute("version") = version.c_str();
-    SavedConfig::SaveConfig(config);
-    OnCompletedEvent(*this);
-  };
   LoadXmlsCommand& download = PrepareDownload(std::move(addresses), std::move(onDone), onFailure);
   Count(download);
   download.Execute();
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the moved std::function.
 
-void ConfigsService::DownloadLocalization(std::string address) {
+void ConfigsService::TryServerConfig(pugi::xml_document& config, const std::string& version) {
+  const SavedConfig::TriedConfig tried{.version = version,
+                                       .checksum = SavedConfig::ChecksumOf(config)};
+  if (tried == _failedTrial) {
+    FallBack("it failed to start the game before");
+    return;
+  }
+  // On disk before it is read, so that even a start that dies of it leaves it refused.
+  _recorded = SavedConfig::SaveTrial(tried);
+  if (!Parse(config)) {
+    // Files that cannot be read are like files that cannot be downloaded: the server may mend
+    // them under the same version, so they are tried again at the next start.
+    if (_failedTrial) {
+      SavedConfig::SaveTrial(*_failedTrial);
+    } else {
+      SavedConfig::DiscardTrial();
+    }
+    FallBack("its game data has a mistake");
+    return;
+  }
+  config.document_element().append_attribute("version") = version.c_str();
+  _trialConfig = std::make_shared<pugi::xml_document>(std::move(config));
+  _serverConfig = ServerConfig::OnTrial;
+  TakeServerLocalization();
+  OnCompletedEvent(*this);
+}
+
+void ConfigsService::TakeBuildConfig(pugi::xml_document& config) {
+  if (!Parse(config)) {
+    Fail("its game data has a mistake");
+    return;
+  }
+  config.document_element().append_attribute("version") = BUILD_VERSION;
+  SavedConfig::SaveConfig(config);
+  OnCompletedEvent(*this);
+}
+
+void ConfigsService::DownloadServerLocalization(std::string address) {
+  const auto onReply = [this](const Engine::WebReply& reply) {
+    if (!reply.Succeeded()) {
+      Engine::Log::Warning("The server's localisation table is not used: {}", reply.error);
+      if (NeedsBuildLocalization())
+        FetchFromBuild(/*needsConfig=*/false, /*needsLocalization=*/true);
+      return;
+    }
+    _serverLocalization = reply.body;
+    TakeServerLocalization();
+  };
+  _serverLocalizationDownload = Engine::Send({.url = std::move(address)}, {this, onReply});
+}
+
+/// Imports the server's table once both it and the server's configuration are there, and saves
+/// it once that configuration is kept.
+void ConfigsService::TakeServerLocalization() {
+  if (!_serverLocalization || _serverConfig == ServerConfig::Absent) return;
+  if (!ImportLocalization(*_serverLocalization)) {
+    _serverLocalization.reset();
+    if (NeedsBuildLocalization()) FetchFromBuild(/*needsConfig=*/false, /*needsLocalization=*/true);
+    return;
+  }
+  if (_serverConfig == ServerConfig::Kept) SavedConfig::SaveLocalization(*_serverLocalization);
+}
+
+void ConfigsService::DownloadBuildLocalization(std::string address) {
   const auto onReply = [](const Engine::WebReply& reply) {
     if (reply.Succeeded() && ImportLocalization(reply.body)) {
       SavedConfig::SaveLocalization(reply.body);
     }
   };
-  _localizationDownload = Engine::Send({.url = std::move(address)}, {this, onReply});
+  Engine::Send({.url = std::move(address)}, {this, onReply});
 }
 
 bool ConfigsService::Parse(const pugi::xml_document& config) {
@@ -192,7 +284,9 @@ bool ConfigsService::Parse(const pugi::xml_document& config) {
 
 void ConfigsService::FallBack(const std::string& reason) {
   Engine::Log::Warning("The server's configuration is not used: {}", reason);
-  _localizationDownload.Cancel();  // It belongs to the configuration that is given up.
+  // Its table goes with it.
+  _serverLocalizationDownload.Cancel();
+  _serverLocalization.reset();
   LoadLocal();
 }
 

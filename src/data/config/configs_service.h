@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/saved_config.h"
 #include "data/config/start_up_step.h"
 #include "data/model/class_list.h"
 #include "engine/web/web_request.h"
@@ -18,11 +19,20 @@ class SettingsList;
 
 /// Loads the game data and the localisation table. It completes when the game data has been read;
 /// the table may follow later.
-class IConfigsService : public IInitializableService {};
+class IConfigsService : public IInitializableService {
+ public:
+  /// Whether the game data in use is new from the server and has yet to carry the game to its
+  /// start menu. Its trial is on record, so the next start refuses it unless it is confirmed.
+  virtual bool IsOnTrial() const = 0;
+  /// Tells it that the game data in use has carried the game to its start menu. New game data
+  /// from the server is saved only then, in place of the last that did so.
+  virtual void ConfirmStarted() = 0;
+};
 
 /// Takes the first configuration that can be read: the server's, if the build settings ask for it
-/// and it is new; then the saved copy; then the build's. If none can, that is its error. It always
-/// reaches exactly one outcome, and saves only what it has read successfully.
+/// and it is new and has not failed before; then the saved copy; then the build's. If none can,
+/// that is its error. It always reaches exactly one outcome. The server's table is used only with
+/// the server's configuration, and in its absence the saved or the build's table is.
 class ConfigsService : public IConfigsService, public StartUpStep {
  public:
   explicit ConfigsService(Data::ClassList classes,
@@ -33,21 +43,34 @@ class ConfigsService : public IConfigsService, public StartUpStep {
 
   void Init() override;
 
+  bool IsOnTrial() const override { return _serverConfig == ServerConfig::OnTrial && _recorded; }
+  void ConfirmStarted() override;
+
  private:
   using OnDocument = std::function<void(pugi::xml_document& merged)>;
   using OnFailure = void (ConfigsService::*)(const std::string& reason);
 
+  /// Where the server's configuration stands in this run.
+  enum class ServerConfig { Absent, OnTrial, Kept };
+
   void RequestServerList();
   void OnServerList(const Engine::WebReply& reply);
   std::string SavedVersion() const;
+  bool IsWanted(const std::string& version) const;
 
   void LoadLocal();
+  void FetchFromBuild(bool needsConfig, bool needsLocalization);
   void LoadFromBuild(const SettingsList& list, bool needsConfig, bool needsLocalization);
+  bool NeedsBuildLocalization();
 
   LoadXmlsCommand& PrepareDownload(std::vector<std::string> addresses, OnDocument onDone,
                                    OnFailure onFailure);
-  void DownloadConfig(std::vector<std::string> addresses, std::string version, OnFailure onFailure);
-  void DownloadLocalization(std::string address);
+  void DownloadConfig(std::vector<std::string> addresses, OnDocument onDone, OnFailure onFailure);
+  void TryServerConfig(pugi::xml_document& config, const std::string& version);
+  void TakeBuildConfig(pugi::xml_document& config);
+  void DownloadServerLocalization(std::string address);
+  void TakeServerLocalization();
+  void DownloadBuildLocalization(std::string address);
   bool Parse(const pugi::xml_document& config);
 
   void FallBack(const std::string& reason);
@@ -56,12 +79,23 @@ class ConfigsService : public IConfigsService, public StartUpStep {
 
   Data::ClassList _classes;
   std::optional<std::string> _requiredObject;
-  /// Only a remote source reads the saved copy.
+  /// Only a remote source reads the saved copy and the record of a failed trial.
   std::shared_ptr<pugi::xml_document> _savedConfig;
   std::optional<std::string> _savedLocalization;
+  std::optional<SavedConfig::TriedConfig> _failedTrial;
+
+  ServerConfig _serverConfig = ServerConfig::Absent;
+  /// While it is on trial, with its version.
+  std::shared_ptr<pugi::xml_document> _trialConfig;
+  /// Whether the trial is on disk.
+  bool _recorded = false;
+  /// The server's table. It is imported once the server's configuration has been read.
+  std::optional<std::string> _serverLocalization;
+  /// Whether the saved or the build's table has been asked for.
+  bool _localLocalizationTaken = false;
 
   std::vector<std::shared_ptr<LoadXmlsCommand>> _downloads;
-  Engine::WebTransfer _localizationDownload;
+  Engine::WebTransfer _serverLocalizationDownload;
 };
 
 }  // namespace Game::Core::Service::Configs

@@ -1,8 +1,14 @@
 #include "data/config/saved_config.h"
 
+#include <fmt/core.h>
+
+#include <charconv>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
+#include "engine/codec/digest.h"
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"
@@ -13,24 +19,34 @@ namespace {
 
 constexpr const char* CONFIG_FILE = "config.xml";
 constexpr const char* LOCALIZATION_FILE = "localization.csv";
+constexpr const char* TRIAL_FILE = "trial.xml";
+constexpr int HEXADECIMAL = 16;
 
 std::filesystem::path PathOf(const char* name) {
   const auto& app = Engine::AppInfo::Current();
   return app.persistentDataPath / "config" / app.version / name;
 }
 
-/// Runs `work` on the file's path; its failure is a warning.
+/// Runs `work` on the file's path; its failure is a warning. Tells whether it succeeded.
 template <class Work>
-void WithFile(const char* name, const Work& work) {
+bool WithFile(const char* name, const Work& work) {
   try {
     work(PathOf(name));
+    return true;
   } catch (const std::runtime_error& error) {
     Engine::Log::Warning("The saved {} is of no use: {}", name, error.what());
+    return false;
   }
 }
 
-void Save(const char* name, std::string_view text) {
-  WithFile(name, [text](const auto& path) { Engine::ReplaceFile(path, text); });
+bool Save(const char* name, std::string_view text) {
+  return WithFile(name, [text](const auto& path) { Engine::ReplaceFile(path, text); });
+}
+
+std::string TextOf(const pugi::xml_document& document) {
+  std::ostringstream text;
+  document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
+  return std::move(text).str();
 }
 
 }  // namespace
@@ -44,11 +60,7 @@ std::shared_ptr<pugi::xml_document> LoadConfig() {
   return config;
 }
 
-void SaveConfig(const pugi::xml_document& config) {
-  std::ostringstream text;
-  config.save(text, "", pugi::format_raw, pugi::encoding_utf8);
-  Save(CONFIG_FILE, text.view());
-}
+void SaveConfig(const pugi::xml_document& config) { Save(CONFIG_FILE, TextOf(config)); }
 
 void DiscardConfig() {
   WithFile(CONFIG_FILE, [](const auto& path) { std::filesystem::remove(path); });
@@ -63,5 +75,37 @@ std::optional<std::string> LoadLocalization() {
 }
 
 void SaveLocalization(std::string_view csv) { Save(LOCALIZATION_FILE, csv); }
+
+std::uint32_t ChecksumOf(const pugi::xml_document& config) { return Engine::Crc32(TextOf(config)); }
+
+std::optional<TriedConfig> LoadTrial() {
+  std::optional<TriedConfig> tried;
+  WithFile(TRIAL_FILE, [&tried](const auto& path) {
+    if (!exists(path)) return;
+    const pugi::xml_document record = Util::ParseXml(Engine::ReadFile(path));
+    const pugi::xml_node trial = record.document_element();
+    const std::string_view checksum = trial.attribute("checksum").value();
+    TriedConfig read{.version = trial.attribute("version").value()};
+    const auto [end, error] = std::from_chars(checksum.data(), checksum.data() + checksum.size(),
+                                              read.checksum, HEXADECIMAL);
+    if (error != std::errc() || end != checksum.data() + checksum.size()) {
+      throw std::runtime_error("It has no checksum");
+    }
+    tried = std::move(read);
+  });
+  return tried;
+}
+
+bool SaveTrial(const TriedConfig& tried) {
+  pugi::xml_document record;
+  pugi::xml_node trial = record.append_child("trial");
+  trial.append_attribute("version") = tried.version.c_str();
+  trial.append_attribute("checksum") = fmt::format("{:08x}", tried.checksum).c_str();
+  return Save(TRIAL_FILE, TextOf(record));
+}
+
+void DiscardTrial() {
+  WithFile(TRIAL_FILE, [](const auto& path) { std::filesystem::remove(path); });
+}
 
 }  // namespace Game::Core::Service::Configs::SavedConfig

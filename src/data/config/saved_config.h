@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,9 +10,10 @@ namespace pugi {
 class xml_document;
 }
 
-/// The copy of the last configuration and localisation table that were read successfully, kept for
-/// each version of the application. It is only a cache: what cannot be read counts as absent, and
-/// what cannot be written is a warning.
+/// The copy of the last configuration and localisation table that carried the game to its start
+/// menu, kept for each version of the application, and beside it the record of a configuration
+/// from the server while it is on trial. It is only a cache: what cannot be read counts as absent,
+/// and what cannot be written is a warning.
 namespace Game::Core::Service::Configs::SavedConfig {
 
 std::shared_ptr<pugi::xml_document> LoadConfig();
@@ -20,5 +22,24 @@ void DiscardConfig();
 
 std::optional<std::string> LoadLocalization();
 void SaveLocalization(std::string_view csv);
+
+/// A configuration from the server: the version it was announced with and a checksum of its
+/// document, which tells one "forced" configuration from another.
+struct TriedConfig {
+  std::string version;
+  std::uint32_t checksum = 0;
+
+  bool operator==(const TriedConfig&) const = default;
+};
+
+/// The checksum of a configuration as it was downloaded.
+std::uint32_t ChecksumOf(const pugi::xml_document& config);
+
+/// A configuration is recorded before it is first read, and the record is discarded once it has
+/// carried the game to its start menu. So the record that a start finds names one that failed.
+std::optional<TriedConfig> LoadTrial();
+/// Tells whether the record is on disk.
+bool SaveTrial(const TriedConfig& tried);
+void DiscardTrial();
 
 }  // namespace Game::Core::Service::Configs::SavedConfig

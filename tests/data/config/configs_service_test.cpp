@@ -33,7 +33,10 @@ std::string Config(std::string_view origin, std::string_view more = "") {
                      origin, more);
 }
 
-std::string Table(std::string_view origin) { return fmt::format("Key,English\nfrom,{}", origin); }
+/// A table that says where it is from, and has a term of that name.
+std::string Table(std::string_view origin) {
+  return fmt::format("Key,English\nfrom,{0}\n{0},yes", origin);
+}
 
 class ConfigsServiceTest : public testing::Test {
  protected:
@@ -58,7 +61,14 @@ class ConfigsServiceTest : public testing::Test {
   }
 
   /// Starts a new process, and gives the origin of the configuration it ends up with, or "error".
-  std::string Start(ConfigSourceData source = ConfigSourceData::Remote) {
+  /// Unless told otherwise, the game then reaches its start menu.
+  std::string Start(ConfigSourceData source = ConfigSourceData::Remote, bool reachesMenu = true) {
+    Begin(source);
+    return Finish(reachesMenu);
+  }
+  std::string StartThatStops() { return Start(ConfigSourceData::Remote, /*reachesMenu=*/false); }
+
+  void Begin(ConfigSourceData source = ConfigSourceData::Remote) {
     _app.Relaunch();
     Core::Settings::GlobalSettingsDataLocalData settings;
     settings.configSource = source;
@@ -66,19 +76,22 @@ class ConfigsServiceTest : public testing::Test {
     Core::Settings::GlobalSettings::Provide(settings);
     UseSampleClasses();
 
-    auto& service = Core::ServiceLocator::Instance().RegisterService<ConfigsService>(
+    _service = &Core::ServiceLocator::Instance().RegisterService<ConfigsService>(
         std::make_unique<ConfigsService>(
             ClassList(), &Core::Util::Progress::ProgressInspectorProvider::PreloaderProgress()));
     _outcomes.clear();
-    service.OnErrorEvent.Add([this](auto&) { _outcomes.emplace_back("error"); });
-    service.OnCompletedEvent.Add(
+    _service->OnErrorEvent.Add([this](auto&) { _outcomes.emplace_back("error"); });
+    _service->OnCompletedEvent.Add(
         [this](auto&) { _outcomes.push_back(Testing::Find<Toy>("game").label.value()); });
-    service.Init();
+    _service->Init();
+  }
 
+  std::string Finish(bool reachesMenu = true) {
     EXPECT_TRUE(_app.RunUntil([this] { return !_outcomes.empty(); }));
-    EXPECT_EQ(service.CurrentProgress(), 1);
+    EXPECT_EQ(_service->CurrentProgress(), 1);
     if (_outcomes.at(0) != "error") {
       EXPECT_TRUE(_app.RunUntil([] { return TableOrigin().has_value(); }));
+      if (reachesMenu) _service->ConfirmStarted();
     }
     _app.Step(5);
     EXPECT_EQ(_outcomes.size(), 1U);
@@ -93,6 +106,7 @@ class ConfigsServiceTest : public testing::Test {
   Testing::TempFolder _assets;
   std::vector<std::string> _outcomes;
   Testing::TestApp _app{_assets.Path()};
+  ConfigsService* _service = nullptr;
 };
 
 TEST_F(ConfigsServiceTest, ALocalSourceReadsTheBuildWhateverIsSaved) {
@@ -144,18 +158,75 @@ TEST_F(ConfigsServiceTest, ABadPushIsNeitherKeptNorSaved) {
   Push("1", "good");
   Start();
   const std::string saved = Engine::ReadFile(Saved("config.xml"));
+  const std::string savedTable = Engine::ReadFile(Saved("localization.csv"));
 
   Push("2", "bad", R"(<ball id="new"/><part id="p" name="fine"/><part id="q" name="broken"/>)");
-  EXPECT_EQ(Start(), "good");
+  _server.Stall("/cfg/data/game.xml");
+  Begin();
+  ASSERT_TRUE(_app.RunUntil([this] { return !_server.Requests("/cfg/texts.csv").empty(); }));
+  _server.Release("/cfg/data/game.xml");
+  EXPECT_EQ(Finish(), "good");
 
   EXPECT_EQ(Engine::ReadFile(Saved("config.xml")), saved);
+  EXPECT_EQ(Engine::ReadFile(Saved("localization.csv")), savedTable);
   EXPECT_EQ(TableOrigin(), "good");
+  EXPECT_EQ(Engine::Localization::Current().Translate("bad"), std::nullopt);
   EXPECT_THAT(Testing::Find<Box>("box").numbers, ElementsAre(1));
   EXPECT_EQ(Core::Service::Library::FindLibraryObject<Ball>("new"), nullptr);
   EXPECT_THAT(Finished(), IsEmpty());
 
   _server.CutOff("/cfg/data/game.xml", Config("cut off"));
   EXPECT_EQ(Start(), "good");
+}
+
+TEST_F(ConfigsServiceTest, APushThatStopsTheStartIsRefusedUntilANewerOneComes) {
+  Push("1", "good");
+  Start();
+  const std::string saved = Engine::ReadFile(Saved("config.xml"));
+  const std::string savedTable = Engine::ReadFile(Saved("localization.csv"));
+
+  Push("2", "stops the game");
+  EXPECT_EQ(StartThatStops(), "stops the game");
+  EXPECT_TRUE(_service->IsOnTrial());
+  EXPECT_EQ(Engine::ReadFile(Saved("config.xml")), saved);
+  EXPECT_EQ(Engine::ReadFile(Saved("localization.csv")), savedTable);
+
+  EXPECT_EQ(Start(), "good");
+  EXPECT_FALSE(_service->IsOnTrial());
+  EXPECT_EQ(TableOrigin(), "good");
+  _server.Stop();
+  EXPECT_EQ(Start(), "good");
+  _server.Start();
+  EXPECT_EQ(Downloads(), 2U);
+
+  // A forced push is fetched at every start, but the same files are not tried again.
+  Push("forced", "stops the game too");
+  EXPECT_EQ(StartThatStops(), "stops the game too");
+  EXPECT_EQ(Start(), "good");
+  EXPECT_EQ(Downloads(), 4U);
+  Push("forced", "mended");
+  EXPECT_EQ(Start(), "mended");
+
+  Push("3", "newer");
+  EXPECT_EQ(Start(), "newer");
+  EXPECT_EQ(Start(), "newer");
+  EXPECT_EQ(Downloads(), 6U);
+}
+
+TEST_F(ConfigsServiceTest, ATableThatCannotBeHadGivesWayToTheSavedOneOrElseTheBuilds) {
+  Push("1", "first");
+  _server.Fail("/cfg/texts.csv", 500);
+  EXPECT_EQ(Start(), "first");
+  EXPECT_EQ(TableOrigin(), "build");
+
+  Push("2", "second");
+  Start();
+  Push("3", "third");
+  _server.Serve("/cfg/texts.csv", "\"cut");
+  EXPECT_EQ(Start(), "third");
+  EXPECT_EQ(TableOrigin(), "second");
+  EXPECT_EQ(Start(), "third");
+  EXPECT_EQ(TableOrigin(), "second");
 }
 
 TEST_F(ConfigsServiceTest, AnUnreadableSavedCopyGivesWayToTheBuild) {
