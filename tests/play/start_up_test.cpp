@@ -294,6 +294,7 @@ TEST(PushedGameDataTest, ThatCannotStartTheGameGivesWayToTheLastThatCould) {
 
     game.Push("3", {edit, {"localization.csv", "Welcome!", "Welcome to 3!"}});
     if (hangs) {
+      // The player gives up on it, and the next start is a new process.
       game.Begin();
       ASSERT_TRUE(game.RunUntil([&] { return !log.Errors().empty(); }));
     } else {
