@@ -13,7 +13,10 @@ using Data::Actions::ActionTrigger;
 
 void TriggerService::RegisterTrigger(ActionTrigger& trigger) { _triggers.push_back(&trigger); }
 
-void TriggerService::UnregisterTrigger(ActionTrigger& trigger) { std::erase(_triggers, &trigger); }
+void TriggerService::UnregisterTrigger(ActionTrigger& trigger) {
+  std::erase(_triggers, &trigger);
+  _failed.erase(&trigger);  // A trigger read later may take its place in memory.
+}
 
 void TriggerService::Initialize() {
   for (ActionTrigger* trigger : _triggers) Start(*trigger);
