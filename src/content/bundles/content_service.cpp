@@ -48,11 +48,12 @@ Engine::Future<std::optional<std::string>> TryOnDisk(const Write& write) {
 }  // namespace
 
 std::string ContentService::GetContentPersistencePath() {
-  return Engine::AppInfo::Current().persistentDataPath.string() + "/content/";
+  return (Engine::AppInfo::Current().persistentDataPath / "content/").string();
 }
 
+// The content root ends in "/" already.
 std::string ContentService::getBundleLocalPath(const ContentBundle& bundle) {
-  return GetContentPersistencePath() + "/" + bundle.GetLocalPathName();
+  return GetContentPersistencePath() + bundle.GetLocalPathName();
 }
 
 bool ContentService::IsBundleReady(const ContentBundle& bundle) const {
@@ -142,7 +143,7 @@ Engine::Task<> ContentService::UnpackBundle(const ContentBundle* bundle, Engine:
   Trace(fmt::format("DownloadHandlerSize: {}", reply.body.size()));
 
   const std::string file =
-      fmt::format("{}/tmp/{}/tmp.zip", GetContentPersistencePath(), bundle->GetLocalPathName());
+      fmt::format("{}tmp/{}/tmp.zip", GetContentPersistencePath(), bundle->GetLocalPathName());
   const Bytes archive = std::make_shared<const std::string>(std::move(reply.body));
   const auto summing = Checksum(archive);
   const auto storing = TryOnDisk([file, archive] { Engine::WriteFile(file, *archive); });

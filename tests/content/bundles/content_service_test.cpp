@@ -60,10 +60,11 @@ TEST_F(ContentServiceTest, DownloadsChecksAndUnpacksOnFirstRead) {
   EXPECT_EQ(Await(Read("notes", "empty")), "");
   EXPECT_TRUE(fs::is_directory(FolderOf(notes) / "folder"));
   EXPECT_TRUE(fs::exists(FolderOf(notes) / ".access"));
+  EXPECT_EQ(ContentService::getBundleLocalPath(bundle), FolderOf(notes).string());
 
   const std::string size = std::to_string(notes.size());
   const std::string workplace =
-      app.DataPath().string() + "/content//tmp/" + bundle.GetLocalPathName();
+      app.DataPath().string() + "/content/tmp/" + bundle.GetLocalPathName();
   EXPECT_FALSE(fs::exists(workplace));
   EXPECT_THAT(crashLog.lines,
               ElementsAre("Downloading: " + server.Url("/content/notes.zip"),
