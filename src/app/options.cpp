@@ -7,14 +7,18 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/app_info.h"
+#include "engine/files/files.h"
 
 namespace Veldra {
 namespace {
 
 constexpr int MIN_SIDE = 160;
 constexpr int MAX_SIDE = 8192;
+/// Made and removed again in the data folder, to learn whether it takes new files.
+constexpr std::string_view PROBE_FILE = ".writable";
 
 std::optional<int> ParseSide(std::string_view text) {
   int side = 0;
@@ -32,6 +36,27 @@ Engine::Vec2Int ParseSize(std::string_view text) {
   throw std::invalid_argument(
       fmt::format("--size: \"{}\" is not a size such as 540x960, from {} to {} a side", text,
                   MIN_SIDE, MAX_SIDE));
+}
+
+/// Makes the folder if it is missing. Progress and downloads are written there all the time, so a
+/// folder that takes no new files is refused at once rather than failing every save.
+void RequireWritableFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) {
+    const auto probe = folder / PROBE_FILE;
+    try {
+      Engine::WriteFile(probe, "");
+    } catch (const std::system_error& refusal) {
+      error = refusal.code();
+    }
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+  }
+  if (error) {
+    throw std::invalid_argument(
+        fmt::format("--data-dir: cannot keep files in {}: {}", folder.string(), error.message()));
+  }
 }
 
 }  // namespace
@@ -61,6 +86,7 @@ std::optional<Options> ParseOptions(std::span<const char* const> arguments) {
   }
   options.dataDir = std::filesystem::absolute(options.dataDir);
   options.assets = std::filesystem::absolute(options.assets);
+  RequireWritableFolder(options.dataDir);
   return options;
 }
 

@@ -16,8 +16,8 @@ struct Options {
   std::optional<Engine::Vec2Int> size;
 };
 
-/// `arguments` starts with the program's name. A bad option is an exception of one line. Gives
-/// nothing if it has printed the help or the version instead.
+/// `arguments` starts with the program's name. A bad option is an exception of one line. Makes the
+/// data folder if it is missing. Gives nothing if it has printed the help or the version instead.
 std::optional<Options> ParseOptions(std::span<const char* const> arguments);
 
 }  // namespace Veldra

@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class ExecutableTest : public testing::Test {
  protected:
@@ -93,12 +94,19 @@ TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
                {{"--size", "0x0"}, "--size"},
                {{"--assets", _data / "nowhere"}, "nowhere"},
                {{"--settings", _data / "missing.json"}, "missing.json"},
-               {{"--settings", _data / "typo.json"}, "serverURL"}};
+               {{"--settings", _data / "typo.json"}, "serverURL"},
+               {{"--data-dir", _data / "typo.json"},
+                "cannot keep files in " + (_data / "typo.json").string()},
+               {{"--data-dir", "/proc/veldra"}, "cannot keep files in /proc/veldra"},
+               {{"--data-dir", "/proc/self"}, "cannot keep files in /proc/self"}};
+  // Where the game would keep its data when no folder is given.
+  auto environment = Headless();
+  environment.push_back("XDG_DATA_HOME=" + (_data / "home").string());
 
   for (const auto& [options, complaint] : cases) {
-    Process game("veldra", options, Headless());
+    Process game("veldra", options, environment);
     EXPECT_EQ(game.AwaitExit(), 1) << complaint;
-    EXPECT_THAT(game.Output(), HasSubstr(complaint));
+    EXPECT_THAT(game.Output(), AllOf(StartsWith("veldra: "), HasSubstr(complaint)));
     EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
   }
 }
