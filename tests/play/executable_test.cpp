@@ -86,6 +86,9 @@ TEST_F(ExecutableTest, SavesAndQuitsOnAnInterrupt) {
 
 TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
   Engine::WriteFile(_data / "typo.json", R"({"serverURL": ""})");
+  Engine::WriteFile(_data / "prose.json", "Settings\n");
+  Engine::WriteFile(_data / "list.json", R"(["serverUrl", ""])");
+  Engine::WriteFile(_data / "cut.json", "{\n  \"serverUrl\": \"\",\n");
   const struct {
     std::vector<std::string> options;
     std::string complaint;
@@ -95,6 +98,9 @@ TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
                {{"--assets", _data / "nowhere"}, "nowhere"},
                {{"--settings", _data / "missing.json"}, "missing.json"},
                {{"--settings", _data / "typo.json"}, "serverURL"},
+               {{"--settings", _data / "prose.json"}, "prose.json: line 1, column 1: this is not"},
+               {{"--settings", _data / "list.json"}, "list.json: line 1, column 1: the settings"},
+               {{"--settings", _data / "cut.json"}, "cut.json: line 3, column 1: the text ends"},
                {{"--data-dir", _data / "typo.json"},
                 "cannot keep files in " + (_data / "typo.json").string()},
                {{"--data-dir", "/proc/veldra"}, "cannot keep files in /proc/veldra"},

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "data/serial/json/json_text.h"
@@ -104,7 +105,14 @@ void GlobalSettingsDataLocalData::Overlay(std::string_view json) {
       {"supportAddress", Text(supportAddress)},
       {"companyName", Text(companyName)},
   });
-  overlay(Serial::Json::ParseJson(json));
+  const Value tree = Serial::Json::ParseJson(json);
+  if (!tree.If<Value::Map>()) {
+    const auto start = std::min(json.find_first_not_of(" \t\n\r"), json.size());
+    throw DataError(fmt::format(
+        "{}: the settings must be a JSON object, not {}", Serial::Json::PlaceOf(json, start),
+        tree.If<Value::List>() ? "a list" : Serial::Json::FormatJson(tree)));
+  }
+  overlay(tree);
 }
 
 std::map<std::string, std::string> GlobalSettingsDataLocalData::DefaultParams() const {

@@ -53,9 +53,17 @@ TEST_F(SettingsTest, ARemoteSourceHasNoNamedValuesAndTheFirstSettingsStay) {
   EXPECT_EQ(GlobalSettings::DataLocal().GetValue("x", 1), 5);
 }
 
-TEST_F(SettingsTest, ABadFileIsOneLineThatNamesTheKey) {
+TEST_F(SettingsTest, ABadFileIsOneLineThatNamesTheKeyOrThePlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"serverURL": ""})", "mine.json: serverURL: there is no such setting"},
+      {"{\n  \"serverUrl\": \"\",\n  oops\n}", "mine.json: line 3, column 3: this is not JSON"},
+      {R"({"serverUrl": "http://ho)",
+       "mine.json: line 1, column 25: the text ends before the JSON does"},
+      {"", "mine.json: line 1, column 1: there is no JSON in it"},
+      {R"(["serverUrl"])",
+       "mine.json: line 1, column 1: the settings must be a JSON object, not a list"},
+      {"\n  \"http://host\"",
+       R"(mine.json: line 2, column 3: the settings must be a JSON object, not "http://host")"},
       {R"({"adUnits": {"BANNER_AD_UNIT_ID": 5}})",
        R"(BANNER_AD_UNIT_ID: expected an object, found "5")"},
       {R"({"configSource": "Cloud"})", R"(expected "Local" or "Remote", found "Cloud")"},

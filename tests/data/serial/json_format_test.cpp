@@ -76,9 +76,10 @@ TEST_F(JsonFormatTest, MistakesAreNamed) {
       {R"({"a": {"class": "box", "toys": "a"}})", R"(expected a list, found "a")"},
       {R"({"a": {"class": ""}})", "definition with classId  does not exist!"},
       {R"([1])", "expected an object, found a list"},
-      {R"({"a": {"class": "toy")", "parse error"},
-      {R"({"a": 1e999})", "overflow"},
-      {"{\"a\": \"\xC3\x28\"}", "UTF-8"},
+      {R"({"a": {"class": "toy")", "line 1, column 22: the text ends before the JSON does"},
+      {R"({"a": 1e999})", "line 1, column 7: the number is too large"},
+      {"{\"a\": \"\xC3\x28\"}", "line 1, column 8: the text is not UTF-8"},
+      {"{\"\xC3\xA9\": 1 2}", "line 1, column 9: this is not JSON"},
       {R"({"a":)" + std::string(100'000, '['), "nested too deeply"},
   };
   const Testing::LogCapture log;

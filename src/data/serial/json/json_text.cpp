@@ -1,9 +1,13 @@
 #include "data/serial/json/json_text.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "data/serial/document.h"
 #include "data/serial/value_cast.h"
+#include "engine/codec/utf8.h"
 
 namespace Game::Core::Serial::Json {
 namespace {
@@ -14,6 +18,8 @@ using JsonValue = nlohmann::ordered_json;
 /// for an object with many members, which a document's top level is.
 class TreeBuilder : public nlohmann::json_sax<JsonValue> {
  public:
+  explicit TreeBuilder(std::string_view text) : _text(text) {}
+
   Value TakeTree() { return std::move(_open.front().items.front()); }
 
   bool null() override { return Add({}); }
@@ -36,12 +42,32 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
   }
   bool end_object() override { return Close(std::move(_open.back().members)); }
 
-  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+  /// The parser's own message is written for its developers; this one is for whoever wrote the
+  /// text. `position` counts the bytes read, the one that failed included.
+  bool parse_error(std::size_t position, const std::string& token,
                    const JsonValue::exception& error) override {
-    throw FormatError(error.what());
+    std::size_t offset = std::min(position == 0 ? 0 : position - 1, _text.size());
+    std::string_view problem = "this is not JSON";
+    if (const auto valid = Engine::ValidUtf8Length(_text);
+        valid <= offset && valid < _text.size()) {
+      offset = valid;
+      problem = "the text is not UTF-8";
+    } else if (offset == _text.size()) {
+      const bool blank = _text.find_first_not_of(BLANKS) == std::string_view::npos;
+      problem = blank ? "there is no JSON in it" : "the text ends before the JSON does";
+    } else if (error.id == NUMBER_OVERFLOW) {
+      offset = position - std::min(token.size(), position);  // The number has been read whole.
+      problem = "the number is too large";
+    }
+    throw FormatError(fmt::format("{}: {}", PlaceOf(_text, offset), problem));
   }
 
  private:
+  /// Whitespace in JSON.
+  static constexpr std::string_view BLANKS = " \t\n\r";
+  /// The parser's id for a number beyond what it can hold.
+  static constexpr int NUMBER_OVERFLOW = 406;
+
   /// An array or an object that has not been closed yet.
   struct Container {
     Value::List items;
@@ -70,6 +96,7 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
     return Add(std::move(container));
   }
 
+  std::string_view _text;
   /// The first holds the top-level value.
   std::vector<Container> _open{1};
 };
@@ -108,7 +135,7 @@ void Append(const Value& value, std::string& json) {
 }  // namespace
 
 Value ParseJson(std::string_view text) {
-  TreeBuilder builder;
+  TreeBuilder builder(text);
   JsonValue::sax_parse(text, &builder);
   return builder.TakeTree();
 }
@@ -117,6 +144,13 @@ std::string FormatJson(const Value& tree) {
   std::string json;
   Append(tree, json);
   return json;
+}
+
+std::string PlaceOf(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const auto lineStart = before.rfind('\n') + 1;  // 0 on the first line
+  return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1,
+                     Engine::DecodeUtf8(before.substr(lineStart)).size() + 1);
 }
 
 }  // namespace Game::Core::Serial::Json

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,9 @@ Value ParseJson(std::string_view text);
 
 /// The compact JSON text of such a tree.
 std::string FormatJson(const Value& tree);
+
+/// Where the byte at `offset` stands in `text`, as "line 3, column 7", both counted from 1. A
+/// column counts characters, not bytes.
+std::string PlaceOf(std::string_view text, std::size_t offset);
 
 }  // namespace Game::Core::Serial::Json
