@@ -117,6 +117,20 @@ TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
   }
 }
 
+TEST_F(ExecutableTest, WithoutASoundCardSaysSoItselfAndLeavesTheRestToTheDebugLog) {
+  // A sound library that knows of no card, as on a machine that has none.
+  Engine::WriteFile(_data / "alsa.conf", "");
+  auto environment = Headless();
+  std::ranges::replace(environment, std::string("SDL_AUDIODRIVER=dummy"), "SDL_AUDIODRIVER=alsa");
+  environment.push_back("ALSA_CONFIG_PATH=" + (_data / "alsa.conf").string());
+
+  Process game("veldra", With({}), environment);
+
+  ASSERT_TRUE(game.AwaitOutput("Playing without sound")) << game.Output();
+  EXPECT_THAT(game.Output(), Not(HasSubstr("ALSA lib")));
+  EXPECT_THAT(game.Output(), HasSubstr(" debug Sound library: "));
+}
+
 /// Has the game save again and again as it starts, up to a count. Each action first logs the count
 /// that the one before it committed.
 constexpr const char* BUSY_SAVING = R"(<root>

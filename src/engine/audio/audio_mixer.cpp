@@ -4,9 +4,17 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
+
+// The header leaves the handler of a thread's errors outside its own `extern "C"`.
+extern "C" {
+#include <alsa/error.h>
+}
 
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
@@ -34,7 +42,30 @@ void Pause(int channel) {
   Mix_Pause(channel);
 }
 
+/// Takes a line of the sound library's own, which it would otherwise print to standard error.
+void LogSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* format, va_list arguments) {
+  std::array<char, 512> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  Log::Debug("Sound library: {}", text.data());
+}
+
+/// While it lives, what the sound library has to say on this thread goes to the debug log. A
+/// machine without a sound card makes it complain at length while SDL looks for one, and the game
+/// says in one line that it plays without sound.
+class QuietSoundLibrary {
+ public:
+  QuietSoundLibrary() : _before(snd_lib_error_set_local(&LogSoundLibrary)) {}
+  QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+  QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+  ~QuietSoundLibrary() { snd_lib_error_set_local(_before); }
+
+ private:
+  snd_local_error_handler_t _before;
+};
+
 bool OpenDevice() {
+  const QuietSoundLibrary quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
