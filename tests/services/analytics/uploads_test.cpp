@@ -1,9 +1,12 @@
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <set>
 
 #include "engine/core/text.h"
 #include "engine/sdk/advertising_id.h"
 #include "engine/sdk/installed_sdk.h"
+#include "engine/web/web_request.h"
 #include "services/tracking/track_handler.h"
 #include "services/uploads_fixture.h"
 #include "support/log_capture.h"
@@ -12,9 +15,14 @@
 namespace Game::Core::Service::Analytics {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
 using Reply = Testing::LoopbackServer::Reply;
 
 TEST_F(UploadsTest, TheMainBodyIsTheDigestAndTheJsonGzippedAndReversed) {
@@ -59,6 +67,50 @@ TEST_F(UploadsTest, EachSenderJudgesAReplyByItsOwnRule) {
   server.CutOff("/upload", OK + OK);
   EXPECT_FALSE(Delivers(main)) << "what arrived of a broken reply proves nothing";
   EXPECT_FALSE(Delivers(tracking));
+}
+
+TEST_F(UploadsTest, BothSendersLogWhyNoReplyArrived) {
+  struct Case {
+    std::string fault;
+    std::function<std::string()> cause;  ///< Gives the address to send to.
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"cut off",
+       [&] {
+         server.CutOff("/cut", OK + OK);
+         return server.Url("/cut");
+       },
+       "transfer closed with"},
+      {"stalled",
+       [&] {
+         server.Stall("/stalled");
+         Engine::SetWebStallLimit(0.05);
+         return server.Url("/stalled");
+       },
+       "The connection has stalled"},
+      {"refused",
+       [&] {
+         server.Stop();
+         return server.Url(MAIN_PATH);
+       },
+       "Couldn't connect to server"},
+  };
+
+  for (const auto& [fault, cause, message] : cases) {
+    SCOPED_TRACE(fault);
+    const std::string url = cause();
+    OstrelEventsSender main(url);
+    JsonEventsSender tracking(url);
+    const auto warning = AllOf(StartsWith("Error sending data. Incorrect response: "),
+                               HasSubstr(message), EndsWith("."), Not(HasSubstr("Retry")));
+
+    for (IEventsSender* sender : std::initializer_list<IEventsSender*>{&main, &tracking}) {
+      const Testing::LogCapture log;
+      EXPECT_FALSE(Delivers(*sender));
+      EXPECT_THAT(log.Warnings(), ElementsAre(warning));
+    }
+  }
 }
 
 TEST_F(UploadsTest, AFirstRunWaitsForConsentAndThenLeavesAsOneBatch) {

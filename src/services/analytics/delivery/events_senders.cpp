@@ -9,6 +9,8 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "engine/codec/digest.h"
 #include "engine/codec/gzip.h"
@@ -41,15 +43,20 @@ Engine::WebRequest PlainRequest(const std::string& endpoint, const std::string& 
   return {.url = endpoint, .body = json, .headers = {{"Content-Type", "application/json"}}};
 }
 
-/// Gives no reply, and a warning, if the request could not even be made.
+/// Gives no reply, and a warning with the transport's own message, if no complete reply arrived:
+/// the request could not be made, or was refused, cut off or given up.
 Engine::Task<std::optional<Engine::WebReply>> Post(decltype(PlainRequest)* makeRequest,
                                                    std::string endpoint, std::string json) {
+  std::string failure;
   try {
     auto fetch = Engine::Fetch(makeRequest(endpoint, json));
-    co_return co_await fetch;
+    auto reply = co_await fetch;
+    if (!reply.IsNetworkError()) co_return reply;
+    failure = std::move(reply.error);
   } catch (const std::exception& error) {
-    Engine::Log::Warning("Error sending data. Incorrect response: {}.", error.what());
+    failure = error.what();
   }
+  Engine::Log::Warning("Error sending data. Incorrect response: {}.", failure);
   co_return std::nullopt;
 }
 
