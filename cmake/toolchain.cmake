@@ -18,6 +18,10 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# A release build is the game as players get it, whatever optimisation its preset picks: the code
+# and its libraries tell it by NDEBUG.
+add_compile_definitions($<$<CONFIG:Release>:NDEBUG>)
+
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wimplicit-fallthrough -Werror
                     # Designated initialisers leave the other fields at their defaults on purpose.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "data/config/global_settings.h"
 #include "engine/scene/scenes.h"
@@ -29,6 +30,8 @@ using Names = std::vector<std::string>;
 inline const std::string MAIN_PATH = "/api/mobile/analytics/v1/track";
 inline const std::string TRACK_PATH = "/api/mobile/track/v1/track";
 inline const std::string OK = R"("ok")";
+/// Only a release build is the game that players have.
+inline const bool DEVELOPMENT_BUILD = std::string_view(VELDRA_BUILD_TYPE) != "Release";
 
 // The server's side of the wire, written without any of the game's own code.
 

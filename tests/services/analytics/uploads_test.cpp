@@ -134,6 +134,7 @@ TEST_F(UploadsTest, AFirstRunWaitsForConsentAndThenLeavesAsOneBatch) {
             "session_num session_elapsed first_engagement_at event_time first_open_time nonce");
   EXPECT_EQ(click["tracking_enabled"], false);
   EXPECT_EQ(click["advertising_id"], "unknown");
+  EXPECT_EQ(click["app_is_dev_build"], DEVELOPMENT_BUILD);
   EXPECT_EQ(click["device_os"], "android");
   EXPECT_EQ(click["device_tz_offset"], 19800);
   EXPECT_EQ(click["first_open_time"], launch);

@@ -32,6 +32,7 @@ TEST_F(TrackingTest, TrackingReportsTheDeviceFirstAndNeedsNoConsent) {
       KeysOf(started[0]),
       "event_name track_index track_type track_id time_elapsed time_elapsed_diff" + commonKeys);
   EXPECT_EQ(started[0]["app_run_count"], 1);
+  EXPECT_EQ(started[0]["app_is_dev_build"], DEVELOPMENT_BUILD);
 
   app.Relaunch();
   app.Clock().Advance(100);
