@@ -1,12 +1,26 @@
 #include "framework/commands/command_runners.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Game::Core {
+namespace {
+
+/// Lets a command that no runner waits for own itself until it reports, however soon its runner
+/// goes. Whichever of its events is raised first lets go.
+void HoldUntilReported(const std::shared_ptr<ICommand>& cmd) {
+  const auto held = std::make_shared<std::shared_ptr<ICommand>>(cmd);
+  cmd->OnCompletedEvent.Add([held](ICommand&) { held->reset(); });
+  cmd->OnErrorEvent.Add([held](ICommand&, const std::string&) { held->reset(); });
+}
+
+}  // namespace
 
 void CommandExecutor::ExecuteCommand(std::shared_ptr<ICommand> cmd) {
   _runningCommand = cmd.get();
-  if (!cmd->Async()) {
+  if (cmd->Async()) {
+    HoldUntilReported(cmd);
+  } else {
     _awaited.push_back(cmd);
     cmd->OnCompletedEvent.Add(this, &CommandExecutor::HandleCompletion);
     cmd->OnErrorEvent.Add(_onCommandError);

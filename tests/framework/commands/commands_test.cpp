@@ -110,6 +110,24 @@ TEST_F(CommandsTest, MarkedAsyncAreNotWaitedFor) {
   EXPECT_EQ(_trace, "ab");
 }
 
+TEST_F(CommandsTest, MarkedAsyncLiveOnUntilTheyReportThoughTheirMacroIsGone) {
+  for (const bool fails : {false, true}) {
+    auto job = Slow("a");
+    job->SetAsync(true);
+    const std::weak_ptr<Job> running = job;
+    auto macro = std::make_shared<MacroCommandQueued>(CommandList{std::move(job)});
+
+    macro->Execute();
+    macro.reset();
+    ASSERT_FALSE(running.expired()) << "abandoned while it was working";
+    Watch(*running.lock());
+    fails ? running.lock()->DispatchError("no disk") : running.lock()->Complete();
+
+    EXPECT_TRUE(running.expired()) << "kept after it reported";
+  }
+  EXPECT_EQ(_trace, "a donea no disk");
+}
+
 TEST_F(CommandsTest, ThatFailStopAQueuedMacroWhichReportsTheirError) {
   MacroCommandQueued macro({_a, _b});
   Watch(macro);
