@@ -80,6 +80,14 @@ Value AbstractDeserializer::ReadDocument(const Definition& definition,
   }
 }
 
+TransientValue AbstractDeserializer::ReadTransient(const std::function<Value()>& read,
+                                                   const IDeserializer::Pick& transient) {
+  DefaultDocument& document = Document();
+  const std::size_t kept = document.AdoptedCount();
+  Value value = read();
+  return {.value = std::move(value), .objects = document.Release(kept, transient)};
+}
+
 void AbstractDeserializer::ReadPost() {
   std::size_t done = 0;
   try {

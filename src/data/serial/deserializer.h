@@ -14,15 +14,28 @@
 
 namespace Game::Core::Serial {
 
+/// A value that is wanted only for a while, with the objects made for it, which end with it.
+struct TransientValue {
+  Value value;
+  std::vector<std::unique_ptr<ISerialize>> objects;
+};
+
 /// Turns the text of a document into objects.
 class IDeserializer {
  public:
+  /// Chooses the objects that a transient read hands over.
+  using Pick = std::function<bool(const ISerialize&)>;
+
   virtual ~IDeserializer() = default;
 
   /// Reads `text` as `definition` says; a document as the definition takes the root objects. A
   /// failure is logged with its place and thrown on, and leaves no new id in the document or the
   /// libraries.
   virtual Value Deserialize(std::string_view text, const Definition& definition) = 0;
+  /// `Deserialize`, but the objects made that `transient` picks belong to the result rather than
+  /// to the document. Nothing that stays may point at them.
+  virtual TransientValue DeserializeTransient(std::string_view text, const Definition& definition,
+                                              const Pick& transient) = 0;
 };
 
 namespace Basic {
@@ -63,6 +76,10 @@ class AbstractDeserializer {
  protected:
   /// Runs one whole read as a transaction, and logs its failure.
   Value ReadDocument(const Definition& definition, const std::function<Value()>& read);
+
+  /// Runs `read`, and takes what it made and `transient` picks back from the document.
+  TransientValue ReadTransient(const std::function<Value()>& read,
+                               const IDeserializer::Pick& transient);
 
   /// Runs `ReadPost` on the recorded objects.
   void ReadPost();

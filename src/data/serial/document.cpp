@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+#include <utility>
+
 #include "data/serial/serial_input.h"
 #include "data/serial/serial_output.h"
 
@@ -86,6 +89,21 @@ std::string DefaultDocument::CreateLinkId() { return fmt::format("obj{}", ++_lin
 
 ISerialize& DefaultDocument::Adopt(std::unique_ptr<ISerialize> object) {
   return *_objects.emplace_back(std::move(object));
+}
+
+std::vector<std::unique_ptr<ISerialize>> DefaultDocument::Release(
+    std::size_t count, const std::function<bool(const ISerialize&)>& pick) {
+  std::vector<std::unique_ptr<ISerialize>> released;
+  auto kept = _objects.begin() + static_cast<std::ptrdiff_t>(count);
+  for (auto object = kept; object != _objects.end(); ++object) {
+    if (!HasId(**object) && pick(**object)) {
+      released.push_back(std::move(*object));
+    } else if (kept++ != object) {
+      *std::prev(kept) = std::move(*object);
+    }
+  }
+  _objects.erase(kept, _objects.end());
+  return released;
 }
 
 void DefaultDocument::OnRollback(std::function<void()> undo) {

@@ -54,8 +54,13 @@ class DefaultDocument : public ISerialize, public IDataStorage {
   void AddObjectById(const std::string& id, ISerialize* object);
   std::string CreateLinkId();
 
-  /// Keeps `object` for as long as the document lives.
+  /// Keeps `object` for as long as the document lives, or until it is released.
   ISerialize& Adopt(std::unique_ptr<ISerialize> object);
+  std::size_t AdoptedCount() const { return _objects.size(); }
+  /// Hands over the objects adopted after the first `count` that `pick` chooses and that no id
+  /// reaches, in the order they were adopted.
+  std::vector<std::unique_ptr<ISerialize>> Release(
+      std::size_t count, const std::function<bool(const ISerialize&)>& pick);
 
   /// Leaves a step that runs, latest first, if the read in progress fails. It must not throw.
   void OnRollback(std::function<void()> undo);

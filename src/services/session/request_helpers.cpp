@@ -1,11 +1,26 @@
 #include "services/session/request_helpers.h"
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
+
+#include "services/session/session_records.h"
 
 namespace Game::Core::Service::Session {
 
 using Serial::NotImplementedError;
 using Serial::Required;
+
+namespace {
+
+/// The envelope and the records of a reply are its own. Anything else that reading it made, such
+/// as the timers of a user read in place, may be pointed at by what stays.
+bool IsPartOfAReply(const Serial::ISerialize& object) {
+  return dynamic_cast<const ISessionPacket*>(&object) != nullptr ||
+         dynamic_cast<const SessionException*>(&object) != nullptr;
+}
+
+}  // namespace
 
 void HttpRequestHelper::Init(std::string host, ResponseCallback onResponseCallback,
                              ErrorCallback onErrorCallback) {
@@ -42,16 +57,18 @@ bool HttpRequestHelper::Retry(std::shared_ptr<ISessionCommand> command) {
 
 void HttpRequestHelper::OnComplete(const std::string& text) {
   _waiting = false;
-  ISessionReply* reply = nullptr;
+  std::shared_ptr<ISessionReply> reply;
   try {
-    const Serial::Value read = Required(_deserializer, "The session's deserializer")
-                                   .Deserialize(text, Serial::TypeOf<ISessionReply>());
-    reply = &Required(Serial::FromValue<ISessionReply*>(read), "The reply");
+    Serial::TransientValue read =
+        Required(_deserializer, "The session's deserializer")
+            .DeserializeTransient(text, Serial::TypeOf<ISessionReply>(), IsPartOfAReply);
+    auto& envelope = Required(Serial::FromValue<ISessionReply*>(read.value), "The reply");
+    reply = {std::make_shared<decltype(read.objects)>(std::move(read.objects)), &envelope};
   } catch (const std::exception& error) {
     OnFail(error);
     return;
   }
-  _onResponseCallback(*reply);
+  _onResponseCallback(reply);
 }
 
 void LocalRequestHelper::Init(std::string /*host*/, ResponseCallback onResponseCallback,

@@ -17,7 +17,8 @@ namespace Game::Core::Service::Session {
 class IRequestHelper {
  public:
   enum class Method { Get, Post };
-  using ResponseCallback = Engine::Handler<ISessionReply&>;
+  /// Gets the reply, which keeps its records alive and is freed with its last holder.
+  using ResponseCallback = Engine::Handler<const std::shared_ptr<ISessionReply>&>;
   using ErrorCallback = Engine::Handler<const std::exception&>;
 
   virtual ~IRequestHelper() = default;

@@ -51,22 +51,22 @@ void SessionCommandChannel::DoSend(std::shared_ptr<ISessionCommand> command) {
   EventStatus();
 }
 
-void SessionCommandChannel::OnCommandResponse(ISessionReply& reply) {
+void SessionCommandChannel::OnCommandResponse(const std::shared_ptr<ISessionReply>& reply) {
   std::shared_ptr<SessionCallback> callback;
   try {
-    if (const auto* error = reply.Error()) {
+    if (const auto* error = reply->Error()) {
       OnCommandFailed(*error);
       return;
     }
-    callback = TakeCallback(reply);
-    _notificationHandlers.PacketReceived(reply);
+    callback = TakeCallback(*reply);
+    _notificationHandlers.PacketReceived(*reply);
   } catch (const std::exception& error) {
     OnConnectionError(error);
     return;
   }
 
-  reply.PostUnmarshall(callback->Command());
-  _notificationHandlers.PacketReceived(*reply.Response());
+  reply->PostUnmarshall(callback->Command());
+  _notificationHandlers.PacketReceived(*reply->Response());
   callback->PackedReceived(reply);
   EventStatus();
 

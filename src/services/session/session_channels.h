@@ -42,7 +42,7 @@ class SessionCommandChannel {
  private:
   bool Waiting() const { return _requestHelper && _requestHelper->Waiting(); }
   void DoSend(std::shared_ptr<ISessionCommand> command);
-  void OnCommandResponse(ISessionReply& reply);
+  void OnCommandResponse(const std::shared_ptr<ISessionReply>& reply);
   /// Throws, and keeps the callback, if the reply is not one that can be delivered.
   std::shared_ptr<SessionCallback> TakeCallback(const ISessionReply& reply);
   void OnCommandFailed(const SessionException& exception) const { EventSessionError(exception); }

@@ -5,10 +5,10 @@
 
 namespace Game::Core::Service::Session {
 
-void SessionCallback::PackedReceived(ISessionReply& reply) {
-  _response = &reply;
+void SessionCallback::PackedReceived(std::shared_ptr<ISessionReply> reply) {
+  _response = std::move(reply);
   for (const auto& listener : std::exchange(_listeners, {})) {
-    listener.onSuccess(_command->Request(), Serial::Required(reply.Response(), "response"));
+    listener.onSuccess(_command->Request(), Serial::Required(_response->Response(), "response"));
   }
 }
 

@@ -48,17 +48,17 @@ class SessionCallback : public ISessionCallback {
       : _command(std::move(command)) {}
 
   ISessionCommand& Command() const { return *_command; }
-  /// Null until the reply has come.
-  ISessionReply* Response() const { return _response; }
+  /// Null until the reply has come. The reply lives as long as its callback, or its handling.
+  ISessionReply* Response() const { return _response.get(); }
 
   /// Calls the listeners in the order they subscribed, and forgets them.
-  void PackedReceived(ISessionReply& reply);
+  void PackedReceived(std::shared_ptr<ISessionReply> reply);
 
  private:
   void AddListener(Listener listener) override { _listeners.push_back(std::move(listener)); }
 
   std::shared_ptr<ISessionCommand> _command;
-  ISessionReply* _response = nullptr;
+  std::shared_ptr<ISessionReply> _response;
   std::vector<Listener> _listeners;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "data/model/game_data_manifest.h"
 #include "data/serial/json/json_deserializer.h"
 #include "data/serial/json/json_serializer.h"
 #include "services/session/session_controller.h"
@@ -171,6 +172,22 @@ TEST_F(SessionsTest, AServerErrorHoldsTheQueueAndLeavesTheCallbackForALaterReply
   EXPECT_TRUE(Client().CommandChannel().Retry());
 
   EXPECT_THAT(Hear(2), ElementsAre("s1", "s2"));
+}
+
+TEST_F(SessionsTest, AHandledReplyIsFreedWithItsCallback) {
+  const auto& document = Data::GameDataManifest::Manifest().Document();
+  const std::size_t objects = document.AdoptedCount();
+  const auto kept = std::dynamic_pointer_cast<SessionCallback>(Auth());
+  Hear(1);
+  _server.Serve(PATH, R"({"seq_id": 2, "error": {"class": "DatabaseBusy", "trace": []}})");
+  Auth();
+  Hear(1);
+  _server.Respond(PATH, Grant);
+  Client().CommandChannel().Retry();
+  Hear(1);
+
+  EXPECT_EQ(document.AdoptedCount(), objects);
+  EXPECT_EQ(dynamic_cast<AuthResponse&>(*kept->Response()->Response()).Sid(), "s1");
 }
 
 TEST_F(SessionsTest, ARefusedSessionIsAnErrorOfItsOwnClass) {

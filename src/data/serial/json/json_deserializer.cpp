@@ -133,4 +133,10 @@ Value JSONDeserializer::Deserialize(std::string_view text, const Definition& def
   });
 }
 
+TransientValue JSONDeserializer::DeserializeTransient(std::string_view text,
+                                                      const Definition& definition,
+                                                      const Pick& transient) {
+  return ReadTransient([&] { return Deserialize(text, definition); }, transient);
+}
+
 }  // namespace Game::Core::Serial::Json

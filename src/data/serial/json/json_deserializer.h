@@ -21,6 +21,8 @@ class ObjectDeserializer : public Basic::AbstractDeserializer {
 class JSONDeserializer : public ObjectDeserializer, public IDeserializer {
  public:
   Value Deserialize(std::string_view text, const Definition& definition) override;
+  TransientValue DeserializeTransient(std::string_view text, const Definition& definition,
+                                      const Pick& transient) override;
 };
 
 }  // namespace Game::Core::Serial::Json

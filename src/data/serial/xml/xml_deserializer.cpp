@@ -12,6 +12,12 @@ Value XMLDeserializer::Deserialize(std::string_view text, const Definition& defi
   });
 }
 
+TransientValue XMLDeserializer::DeserializeTransient(std::string_view text,
+                                                     const Definition& definition,
+                                                     const Pick& transient) {
+  return ReadTransient([&] { return Deserialize(text, definition); }, transient);
+}
+
 Value XMLDeserializer::Deserialize(const pugi::xml_node& node, const Definition& definition) {
   const pugi::xml_node element =
       node.type() == pugi::node_document ? node.find_child(Util::XmlExtensions::IsElement) : node;

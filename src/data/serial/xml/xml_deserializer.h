@@ -17,6 +17,8 @@ class XMLDeserializer : public Basic::AbstractDeserializer, public IDeserializer
   explicit XMLDeserializer(XmlFormat format = XmlFormat::Current) : _format(format) {}
 
   Value Deserialize(std::string_view text, const Definition& definition) override;
+  TransientValue DeserializeTransient(std::string_view text, const Definition& definition,
+                                      const Pick& transient) override;
   /// Reads an element, or a document's root element.
   Value Deserialize(const pugi::xml_node& node, const Definition& definition);
 
