@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/codec/utf8.h"
 
@@ -38,6 +41,25 @@ void CheckCharacterReferences(std::string_view text) {
   }
 }
 
+/// Collects the text of a document, with each carriage return as a reference.
+class TextWriter : public pugi::xml_writer {
+ public:
+  explicit TextWriter(std::string& text) : _text(text) {}
+
+  void write(const void* data, std::size_t size) override {
+    for (const char c : std::string_view(static_cast<const char*>(data), size)) {
+      if (c == '\r') {
+        _text += "&#13;";
+      } else {
+        _text += c;
+      }
+    }
+  }
+
+ private:
+  std::string& _text;
+};
+
 void CheckTopLevel(const pugi::xml_document& document) {
   for (const pugi::xml_node node : document) {
     if (node.type() == pugi::node_doctype) throw XmlError("A document type is not allowed");
@@ -69,6 +91,13 @@ pugi::xml_document ParseXml(std::string_view text) {
     throw XmlError("the document is nested too deeply");
   }
   return document;
+}
+
+std::string WriteXml(const pugi::xml_document& document, unsigned int flags, const char* indent) {
+  std::string text;
+  TextWriter writer(text);
+  document.save(writer, indent, flags, pugi::encoding_utf8);
+  return text;
 }
 
 }  // namespace Game::Core::Util

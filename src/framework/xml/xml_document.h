@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace Game::Core::Util {
@@ -16,5 +17,12 @@ class XmlError : public std::runtime_error {
 /// Parses UTF-8 text, keeping its comments. Beyond what is not well-formed, it refuses a document
 /// type declaration, since entities are never expanded, and absurdly deep nesting.
 pugi::xml_document ParseXml(std::string_view text);
+
+/// Saves a document as UTF-8 text that reads back as it stands. A parser turns every carriage
+/// return that it meets in text into a line feed, so that is written as a character reference;
+/// attributes are escaped by the library already. CDATA cannot hold a reference, so it must not
+/// hold a carriage return.
+std::string WriteXml(const pugi::xml_document& document, unsigned int flags,
+                     const char* indent = "");
 
 }  // namespace Game::Core::Util

@@ -1,5 +1,6 @@
 #include "data/user/user_service.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/user/save_manager.h"
@@ -95,6 +96,25 @@ TEST_F(UserServiceTest, ANewProcessContinuesWithoutTimersThatAreGone) {
   EXPECT_EQ(Store().GetValue<Text>("a.nothing"), std::nullopt);
   EXPECT_EQ(Player().TimersModel().GetUserTimer(Testing::Find<Timer::Timer>("kept")).StartTime(),
             2000);
+}
+
+TEST_F(UserServiceTest, AwkwardTextReadsBackAsWrittenInValuesAndIds) {
+  const std::vector<std::string> texts{"a\rb",    "a\r\nb", "\r\n", " \r ", "\r",
+                                       "a\tb\nc", "\t",     " \n ", "]]>",  "a  b"};
+  Start();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    Store().SetValue(fmt::format("value.{}", i), texts[i]);
+    Store().SetValue("id." + texts[i], static_cast<int>(i));
+  }
+  Save();
+
+  ASSERT_TRUE(Start());
+
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(testing::PrintToString(texts[i]));
+    EXPECT_EQ(Store().GetValue<Text>(fmt::format("value.{}", i)), texts[i]);
+    EXPECT_EQ(Store().GetValue<int>("id." + texts[i]), static_cast<int>(i));
+  }
 }
 
 TEST_F(UserServiceTest, AProfileThatCannotBeReadIsAnErrorAndIsLeftAlone) {

@@ -1,9 +1,10 @@
 #include "data/serial/xml/xml_serializer.h"
 
-#include <sstream>
+#include <string>
 
 #include "data/serial/type_util.h"
 #include "data/serial/xml/xml_util.h"
+#include "framework/xml/xml_document.h"
 
 namespace Game::Core::Serial::Xml {
 namespace {
@@ -57,8 +58,9 @@ class SerialWriteXMLInfoV2 : public ISerialWriteContext {
   void SetDescription(const Value& description) override {
     const std::string text = description.ToString();
     if (text.empty()) return;
-    // A parser drops text that is all white space, unless it is marked as data.
-    const bool isBlank = Util::TypeUtil::Trim(text).empty();
+    // A parser drops text that is all white space, unless it is marked as data. Data cannot keep a
+    // carriage return, which is written as a reference and so makes the text not blank.
+    const bool isBlank = Util::TypeUtil::Trim(text).empty() && text.find('\r') == std::string::npos;
     _rawData.append_child(isBlank ? pugi::node_cdata : pugi::node_pcdata).set_value(text.c_str());
   }
 
@@ -149,9 +151,7 @@ std::string XMLSerializer::Serialize(const Value& value) {
     SerialWriteXMLInfo context(*this, root);
     WriteDocument(value, context);
   }
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return std::move(text).str();
+  return Util::WriteXml(document, pugi::format_indent | pugi::format_no_declaration, "  ");
 }
 
 }  // namespace Game::Core::Serial::Xml
