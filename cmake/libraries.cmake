@@ -17,6 +17,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
+pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)
 
 # Sets `result` to the installed font file of this name.
 function(veldra_find_font result name)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/locale/localization.h"
+#include "engine/text/right_to_left.h"
 
 namespace Game::Core::Service::Locale {
 
@@ -31,7 +32,12 @@ void LocaleService::SetCurrentLanguage(Engine::SystemLanguage language) {
 }
 
 std::optional<std::string> LocaleService::GetLocalized(std::string_view key) const {
-  return Engine::Localization::Current().Translate(key);
+  const auto& localization = Engine::Localization::Current();
+  std::optional<std::string> text = localization.Translate(key);
+  if (text && Engine::IsRightToLeftLanguage(localization.Language())) {
+    text = Engine::FixRightToLeft(*text);
+  }
+  return text;
 }
 
 std::string LocaleService::GetLocalized(std::string_view key,

@@ -19,7 +19,8 @@ class ILocaleService : public IInitializableService {
   virtual Engine::SystemLanguage CurrentLanguage() const = 0;
   virtual void SetCurrentLanguage(Engine::SystemLanguage language) = 0;
 
-  /// The term's text as the table has it now, its parameters unfilled; empty for an unknown term.
+  /// The term's text as the table has it now, its parameters unfilled, and in the order in which it
+  /// is drawn if the current language is written from right to left; empty for an unknown term.
   virtual std::optional<std::string> GetLocalized(std::string_view key) const = 0;
   /// The same, but an unknown term gives itself. The language makes no difference.
   virtual std::string GetLocalized(std::string_view key, Engine::SystemLanguage language) const = 0;

@@ -1,5 +1,6 @@
 #include "data/config/locale_service.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/config/locale_record.h"
@@ -40,6 +41,33 @@ TEST(LocaleServiceTest, ItsLanguageAnnouncesChangesButSteersNoLookup) {
 
   EXPECT_THAT(heard, ElementsAre(SystemLanguage::Thai));
   EXPECT_EQ(service.GetLocalized("play"), "Play");
+}
+
+TEST(LocaleServiceTest, RightToLeftTextComesInTheOrderItIsDrawn) {
+  struct Case {
+    std::string language;
+    std::string written;
+    std::string drawn;
+  };
+  const std::vector<Case> cases{
+      {"Hebrew", "שלב 12 מתוך 40", "40 ךותמ 12 בלש"},
+      {"Hebrew", "שחק Veldra עכשיו!", "!וישכע Veldra קחש"},
+      {"Hebrew", "שלום (3)\nא ב", "(3) םולש\nב א"},
+      {"Hebrew", "Play 2!", "Play 2!"},
+      // Each letter takes the form that joins it to its neighbours: alef and waw join only the
+      // letter before them.
+      {"Arabic (Egypt)", "المستوى 5", "5 \uFEEF\uFEEE\uFE98\uFEB4\uFEE4\uFEDF\uFE8D"},
+      {"Arabic", "مرحبا Veldra", "Veldra \uFE8E\uFE92\uFEA3\uFEAE\uFEE3"},
+      {"English", "שלב 12", "שלב 12"},
+  };
+  auto& localization = Engine::Localization::Current();
+  for (const auto& [language, written, drawn] : cases) {
+    SCOPED_TRACE(language + ": " + written);
+    localization.Import(fmt::format("Key,{}\nterm,\"{}\"", language, written));
+    localization.SetLanguage(language);
+
+    EXPECT_EQ(LocaleService().GetLocalized("term"), drawn);
+  }
 }
 
 TEST(LocaleServiceTest, SpeltOutLineEndsBecomeLineFeeds) {
