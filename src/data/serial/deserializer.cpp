@@ -84,8 +84,14 @@ TransientValue AbstractDeserializer::ReadTransient(const std::function<Value()>&
                                                    const IDeserializer::Pick& transient) {
   DefaultDocument& document = Document();
   const std::size_t kept = document.AdoptedCount();
-  Value value = read();
-  return {.value = std::move(value), .objects = document.Release(kept, transient)};
+  try {
+    Value value = read();
+    return {.value = std::move(value), .objects = document.Release(kept, transient)};
+  } catch (...) {
+    // What a failed read made is out of reach of any link, and nothing older points at it.
+    document.Release(kept, transient);
+    throw;
+  }
 }
 
 void AbstractDeserializer::ReadPost() {

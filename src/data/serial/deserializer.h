@@ -77,7 +77,8 @@ class AbstractDeserializer {
   /// Runs one whole read as a transaction, and logs its failure.
   Value ReadDocument(const Definition& definition, const std::function<Value()>& read);
 
-  /// Runs `read`, and takes what it made and `transient` picks back from the document.
+  /// Runs `read`, and takes what it made and `transient` picks back from the document, even if it
+  /// fails.
   TransientValue ReadTransient(const std::function<Value()>& read,
                                const IDeserializer::Pick& transient);
 

@@ -175,16 +175,22 @@ TEST_F(SessionsTest, AServerErrorHoldsTheQueueAndLeavesTheCallbackForALaterReply
 }
 
 TEST_F(SessionsTest, AHandledReplyIsFreedWithItsCallback) {
+  const Testing::LogCapture log;
   const auto& document = Data::GameDataManifest::Manifest().Document();
   const std::size_t objects = document.AdoptedCount();
   const auto kept = std::dynamic_pointer_cast<SessionCallback>(Auth());
   Hear(1);
-  _server.Serve(PATH, R"({"seq_id": 2, "error": {"class": "DatabaseBusy", "trace": []}})");
+
+  _server.Serve(PATH,
+                R"({"seq_id": 2, "error": {"class": "Busy", "message": "Wait", "trace": []}})");
   Auth();
+  Hear(1);
+  _server.Serve(PATH, R"({"seq_id": 2, "error": {"class": "Busy", "message": "Unreadable"}})");
+  Client().CommandChannel().Retry();
   Hear(1);
   _server.Respond(PATH, Grant);
   Client().CommandChannel().Retry();
-  Hear(1);
+  EXPECT_THAT(Hear(1), ElementsAre("s2"));
 
   EXPECT_EQ(document.AdoptedCount(), objects);
   EXPECT_EQ(dynamic_cast<AuthResponse&>(*kept->Response()->Response()).Sid(), "s1");
