@@ -8,10 +8,6 @@ namespace Imaging {
 
 constexpr int MAX_CHANNEL = 255;
 
-/// Added before truncating, so that a result which is whole on paper does not lose a level to
-/// rounding: nine ninths of 200 must be 200. It is smaller than any fraction the filters produce.
-constexpr float ROUNDING_SLACK = 1.0F / 2048;
-
 /// Clamps a computed value to a channel's range.
 template <std::integral T>
 constexpr std::uint8_t ToChannel(T value) {
@@ -20,7 +16,7 @@ constexpr std::uint8_t ToChannel(T value) {
 
 /// Clamps a computed value to a channel's range and truncates it.
 constexpr std::uint8_t ToChannel(float value) {
-  return static_cast<std::uint8_t>(std::min(255.0F, std::max(0.0F, value + ROUNDING_SLACK)));
+  return static_cast<std::uint8_t>(std::min(255.0F, std::max(0.0F, value)));
 }
 
 /// The colour that the filters take and give: a byte a channel, alpha first.

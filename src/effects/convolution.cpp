@@ -7,6 +7,11 @@
 namespace Imaging::Effects {
 namespace {
 
+/// Added to each sum before it is truncated. The weights are fractions that floats hold only
+/// nearly, and a float sum over a 5 x 5 kernel strays from the true sum by less than half of this;
+/// the true sums of the blur and sharpen kernels are whole or at least a 273rd from a whole number.
+constexpr float SUM_ALLOWANCE = 1.0F / 2048;
+
 /// The last few rows of an image as floats, with zeros either side for the missing neighbours.
 class RowCache {
  public:
@@ -71,7 +76,7 @@ BitmapW convolve(const BitmapW& image, const Kernel& kernel, int kw, int kh) {
       }
     }
     std::ranges::transform(sums, ChannelsOf(out, row).begin(),
-                           [](float sum) { return ToChannel(sum); });
+                           [](float sum) { return ToChannel(sum + SUM_ALLOWANCE); });
   }
   result.Commit();
   return result;

@@ -1,6 +1,8 @@
 #include "effects/effects.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
@@ -13,14 +15,32 @@ using Engine::Pixel;
 
 constexpr float FULL = MAX_CHANNEL;
 
-/// Maps -100 to `low` and 100 to `high`.
-float FromPercent(float p, float low, float high) {
-  return Util::normalize(p, low, high, -100, 100);
+float Percent(float p) { return Util::clamp(p, -100, 100); }
+
+/// floor((a + b p) / d) for the exact value of a percentage `p` and a positive `d`. A float is a
+/// whole number times a power of two, so scaled up far enough it is whole, and the rest is done in
+/// whole numbers. Results that are whole on paper stay whole, and no others become whole.
+std::int64_t FloorOf(int a, int b, float p, int d) {
+  constexpr int SCALE_BITS = 40;
+  // Any p nearer zero than this only decides on which side of a / d the quotient lies, since
+  // |b p| < 1, so it may be moved out to where p times 2^SCALE_BITS is still whole.
+  constexpr float TINY = 0x1p-16F;
+  const float at = p != 0 && std::abs(p) < TINY ? std::copysign(TINY, p) : p;
+  constexpr std::int64_t ONE = std::int64_t{1} << SCALE_BITS;
+  const auto scaled = static_cast<std::int64_t>(std::ldexp(static_cast<double>(at), SCALE_BITS));
+  const std::int64_t numerator = (a * ONE) + (b * scaled);
+  const std::int64_t denominator = d * ONE;
+  const std::int64_t quotient = numerator / denominator;
+  return quotient - (numerator % denominator < 0 ? 1 : 0);
 }
 
+/// c + f (255 - c) when f = p / 100 is positive, else c + f c. A share beyond 100% gives what 100%
+/// gives, as the channel is clamped.
 ChannelTable AdjustTable(float p) {
-  const float f = p / 100;
-  return Tabulate([f](float c) { return c + (f * (f > 0 ? FULL - c : c)); });
+  const float percent = Percent(p);
+  return Tabulate([percent](int c) {
+    return FloorOf(100 * c, percent > 0 ? MAX_CHANNEL - c : c, percent, 100);
+  });
 }
 
 }  // namespace
@@ -30,18 +50,28 @@ BitmapW& adjust(BitmapW& image, float pr, float pg, float pb, float pa) {
 }
 
 BitmapW& brighten(BitmapW& image, float p) {
-  return MapColors(image, [shift = FromPercent(p, -FULL, FULL)](float c) { return c + shift; });
+  // c + 2.55 p
+  const std::int64_t shift = FloorOf(0, MAX_CHANNEL, Percent(p), 100);
+  return MapColors(image, [shift](int c) { return c + shift; });
 }
 
 BitmapW& alpha(BitmapW& image, float p) {
-  const std::uint8_t value = ToChannel(FromPercent(p, 0, FULL));
+  // 1.275 (p + 100)
+  const std::uint8_t value = ToChannel(FloorOf(100 * MAX_CHANNEL, MAX_CHANNEL, Percent(p), 200));
   return ChangePixels(image, [value](Pixel& pixel) { pixel.a = value; });
 }
 
 BitmapW& saturate(BitmapW& image, float p) {
-  return ChangePixels(image, [factor = FromPercent(p, 0, 2)](Pixel& pixel) {
-    const float grey = static_cast<float>(pixel.r + pixel.g + pixel.b) / 3;
-    const auto spread = [&](float c) { return ToChannel(grey + (factor * (c - grey))); };
+  // m + s (c - m), with m = (r + g + b) / 3 and s = (p + 100) / 100, is c + p k / 300, where
+  // k = 3 c - r - g - b lies within 2 x 255 of zero: so there is one shift for each k.
+  constexpr int REACH = 2 * MAX_CHANNEL;
+  std::array<std::int16_t, (2 * REACH) + 1> shifts{};
+  for (int k = -REACH; k <= REACH; ++k) {
+    shifts[k + REACH] = static_cast<std::int16_t>(FloorOf(0, k, Percent(p), 300));
+  }
+  return ChangePixels(image, [&shifts](Pixel& pixel) {
+    const int sum = pixel.r + pixel.g + pixel.b;
+    const auto spread = [&](int c) { return ToChannel(c + shifts[(3 * c) - sum + REACH]); };
     pixel = {spread(pixel.r), spread(pixel.g), spread(pixel.b), pixel.a};
   });
 }
@@ -63,19 +93,21 @@ BitmapW& gamma(BitmapW& image, float p) {
 }
 
 BitmapW& contrast(BitmapW& image, float p) {
-  const float factor = FromPercent(p, 0, 2);
-  return MapColors(image, [factor](float c) { return contrastc(c / FULL, factor) * FULL; });
+  // ((c / 255 - 0.5) k + 0.5) 255 with k = (p + 100) / 100 is c + (2 c - 255) p / 200.
+  return MapColors(image, [percent = Percent(p)](int c) {
+    return FloorOf(200 * c, (2 * c) - MAX_CHANNEL, percent, 200);
+  });
 }
 
 float contrastc(float f, float c) { return ((f - 0.5F) * c) + 0.5F; }
 
 BitmapW& sepia(BitmapW& image) {
   return ChangePixels(image, [](Pixel& pixel) {
-    const auto mix = [&](float r, float g, float b) {
-      return ToChannel((r * pixel.r) + (g * pixel.g) + (b * pixel.b));
+    // The weights in thousandths, so that the sums are whole and truncate exactly.
+    const auto mix = [&](int r, int g, int b) {
+      return ToChannel(((r * pixel.r) + (g * pixel.g) + (b * pixel.b)) / 1000);
     };
-    pixel = {mix(0.393F, 0.769F, 0.189F), mix(0.349F, 0.686F, 0.168F), mix(0.272F, 0.534F, 0.131F),
-             pixel.a};
+    pixel = {mix(393, 769, 189), mix(349, 686, 168), mix(272, 534, 131), pixel.a};
   });
 }
 
@@ -129,9 +161,12 @@ BitmapW& curves(BitmapW& image, Point s, Point c1, Point c2, Point e) {
 }
 
 BitmapW& expose(BitmapW& image, float p) {
-  const float lift = FromPercent(p, -FULL, FULL);
-  return curves(image, {0, 0}, {0, static_cast<int>(lift)},
-                {static_cast<int>(FULL - lift), MAX_CHANNEL}, {MAX_CHANNEL, MAX_CHANNEL});
+  // 2.55 p, truncated towards zero
+  const float percent = Percent(p);
+  const auto lift = static_cast<int>(percent < 0 ? -FloorOf(0, MAX_CHANNEL, -percent, 100)
+                                                 : FloorOf(0, MAX_CHANNEL, percent, 100));
+  return curves(image, {0, 0}, {0, lift}, {MAX_CHANNEL - lift, MAX_CHANNEL},
+                {MAX_CHANNEL, MAX_CHANNEL});
 }
 
 int dist(int x1, int y1, int x2, int y2) {

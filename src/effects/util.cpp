@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/color.h"
-
 namespace Imaging::Util {
 
 float clamp(float val, float min, float max) { return std::min(max, std::max(min, val)); }
@@ -17,10 +15,11 @@ float normalize(float val, float dmin, float dmax, float smin, float smax) {
 }
 
 Point Bezier::getPoint(float t) const {
+  // In single precision throughout, then truncated towards zero.
   const auto along = [&](int Point::* axis) {
     const float value =
         (C1.*axis * B1(t)) + (C2.*axis * B2(t)) + (C3.*axis * B3(t)) + (C4.*axis * B4(t));
-    return static_cast<int>(value + std::copysign(ROUNDING_SLACK, value));
+    return static_cast<int>(value);
   };
   return {along(&Point::x), along(&Point::y)};
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "effects/exact.h"
 #include "effects/pictures.h"
 
 namespace Imaging {
@@ -10,6 +11,7 @@ namespace {
 
 using Testing::Channel;
 using Testing::EachChannel;
+using Testing::Exact;
 using Testing::Pictures;
 using Testing::Shows;
 using Testing::Uniform;
@@ -54,6 +56,113 @@ TEST(EffectsTest, PercentageFiltersFollowTheirFormulas) {
             << each.name << " " << p;
       }
     }
+  }
+}
+
+/// Every level in every channel, each channel running its own way through them.
+BitmapW Levels() {
+  return Testing::Painted(256, 1, [](int x, int) { return Color(x, 255 - x, x, (x * 7) % 256); });
+}
+
+/// Percentages from -100 to 100 in tenths, a few beyond, and a few very near zero.
+std::vector<float> Percentages() {
+  std::vector<float> percentages = {-150, 100.5F, 1e3F, 1e-7F, -1e-7F, 3e-5F, -3e-5F};
+  for (int tenths = -1000; tenths <= 1000; ++tenths) percentages.push_back(tenths / 10.0F);
+  return percentages;
+}
+
+Exact Normalize(float val, Exact dmin, Exact dmax, Exact smin, Exact smax) {
+  const Exact clamped = std::clamp(Exact::Of(val), smin, smax);
+  return ((dmax - dmin) * (clamped - smin) / (smax - smin)) + dmin;
+}
+
+std::uint8_t Truncated(Exact value) {
+  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value.Floor(), 0, 255));
+}
+
+TEST(EffectsTest, PercentageFiltersGiveTheirExactFormulasAtEveryLevel) {
+  const Exact half(1, 2);
+  struct Case {
+    const char* name;
+    std::function<void(BitmapW&, float p)> filter;
+    std::function<Color(Color old, float p)> formula;
+  };
+  const auto eachColor = [](Color old, const std::function<Exact(int c)>& formula) {
+    return Color(old.a, Truncated(formula(old.r)), Truncated(formula(old.g)),
+                 Truncated(formula(old.b)));
+  };
+  const auto adjusted = [](int c, float p) {
+    const Exact f = Exact::Of(p) / 100;
+    return f > 0 ? c + (f * (255 - c)) : c - (Exact(0) - f) * c;
+  };
+  const std::vector<Case> cases = {
+      {"brighten", [](BitmapW& image, float p) { Effects::brighten(image, p); },
+       [&](Color old, float p) {
+         return eachColor(old, [&](int c) { return c + Normalize(p, -255, 255, -100, 100); });
+       }},
+      {"contrast", [](BitmapW& image, float p) { Effects::contrast(image, p); },
+       [&](Color old, float p) {
+         const Exact k = Normalize(p, 0, 2, -100, 100);
+         return eachColor(old,
+                          [&](int c) { return ((((Exact(c) / 255) - half) * k) + half) * 255; });
+       }},
+      {"saturate", [](BitmapW& image, float p) { Effects::saturate(image, p); },
+       [&](Color old, float p) {
+         const Exact s = Normalize(p, 0, 2, -100, 100);
+         const Exact m = Exact(old.r + old.g + old.b) / 3;
+         return eachColor(old, [&](int c) { return m + (s * (c - m)); });
+       }},
+      {"alpha", [](BitmapW& image, float p) { Effects::alpha(image, p); },
+       [](Color old, float p) {
+         return Color(Truncated(Normalize(p, 0, 255, -100, 100)), old.r, old.g, old.b);
+       }},
+      {"adjust", [](BitmapW& image, float p) { Effects::adjust(image, p, -p, p / 2, -p / 4); },
+       [&](Color old, float p) {
+         return Color(Truncated(adjusted(old.a, -p / 4)), Truncated(adjusted(old.r, p)),
+                      Truncated(adjusted(old.g, -p)), Truncated(adjusted(old.b, p / 2)));
+       }},
+  };
+  const BitmapW levels = Levels();
+  for (const Case& each : cases) {
+    for (const float p : Percentages()) {
+      BitmapW image = levels.Clone();
+      each.filter(image, p);
+      ASSERT_TRUE(
+          Shows(image, [&](int x, int y) { return each.formula(levels.GetPixel(x, y), p); }))
+          << each.name << " " << p;
+    }
+  }
+}
+
+/// The tone curve from `c1` to `c4`, sampled as its definition says: in single precision, each
+/// coordinate truncated, and later samples overwriting earlier ones.
+std::array<int, 1024> Curve(const std::array<Point, 4>& points) {
+  std::array<int, 1024> table{};
+  for (int i = 0; i < 1024; ++i) {
+    const float t = static_cast<float>(i) / 1024;
+    const std::array<float, 4> basis = {t * t * t, 3 * t * t * (1 - t), 3 * t * (1 - t) * (1 - t),
+                                        (1 - t) * (1 - t) * (1 - t)};
+    const auto along = [&](int Point::* axis) {
+      float sum = 0;
+      for (std::size_t k = 0; k < points.size(); ++k) sum += points[k].*axis * basis[k];
+      return static_cast<int>(sum);
+    };
+    table.at(along(&Point::x)) = along(&Point::y);
+  }
+  return table;
+}
+
+TEST(EffectsTest, ExposeFollowsItsCurveInSinglePrecision) {
+  const BitmapW levels = Levels();
+  for (const float p : Percentages()) {
+    const auto q = static_cast<int>((Normalize(p, -1, 1, -100, 100) * 255).Truncated());
+    const std::array<int, 1024> curve = Curve({{{0, 0}, {0, q}, {255 - q, 255}, {255, 255}}});
+
+    BitmapW image = levels.Clone();
+    ASSERT_TRUE(Shows(Effects::expose(image, p), [&](int x, int y) {
+      const Color old = levels.GetPixel(x, y);
+      return Color(old.a, curve[old.r], curve[old.g], curve[old.b]);
+    })) << p;
   }
 }
 
@@ -128,12 +237,12 @@ TEST(EffectsTest, ExposeMovesTheMidTonesWithoutReorderingThem) {
 }
 
 TEST(EffectsTest, CurvesBlackenValuesTheyMissAndRefuseToLeaveTheTable) {
+  const std::array<int, 1024> flat = Curve({{{50, 200}, {70, 200}, {80, 200}, {100, 200}}});
+  for (int x = 0; x < 256; ++x) EXPECT_EQ(flat[x] != 0, x >= 50 && x <= 100) << x;
+
   BitmapW ramp = GreyRamp();
   Effects::curves(ramp, {50, 200}, {70, 200}, {80, 200}, {100, 200});
-  EXPECT_TRUE(Shows(ramp, [](int x, int) {
-    const int level = x >= 50 && x <= 100 ? 200 : 0;
-    return Color(77, level, level, level);
-  }));
+  EXPECT_TRUE(Shows(ramp, [&](int x, int) { return Color(77, flat[x], flat[x], flat[x]); }));
 
   EXPECT_THROW(Effects::curves(ramp, {-9, 0}, {}, {}, {255, 255}), std::out_of_range);
   EXPECT_THROW(Effects::curves(ramp, {}, {}, {}, {1024, 255}), std::out_of_range);
