@@ -5,10 +5,13 @@
 
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <random>
+#include <string>
 
 #include "effects/effects.h"
 #include "effects/layers.h"
+#include "effects/vectors.h"
 
 #ifdef VELDRA_HAS_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -18,6 +21,7 @@ namespace {
 
 using Imaging::BitmapW;
 using Imaging::LayerMergeType;
+using Imaging::VectorSet;
 namespace Effects = Imaging::Effects;
 
 constexpr int WIDTH = 1920;
@@ -50,10 +54,6 @@ void Filter(benchmark::State& state, Run run) {
     benchmark::DoNotOptimize(run(image).GetPixel(0, 0));
   }
 }
-BENCHMARK_CAPTURE(Filter, brighten, [](BitmapW& image) { return Effects::brighten(image, 20); });
-BENCHMARK_CAPTURE(Filter, adjust,
-                  [](BitmapW& image) { return Effects::adjust(image, 9, 8, 7, 6); });
-BENCHMARK_CAPTURE(Filter, sepia, [](BitmapW& image) { return Effects::sepia(image); });
 BENCHMARK_CAPTURE(Filter, convolve3, [](BitmapW& image) { return Effects::blur(image, "simple"); });
 BENCHMARK_CAPTURE(Filter, convolve5, [](BitmapW& image) { return Effects::blur(image, "soft"); });
 
@@ -67,12 +67,43 @@ void Blend(benchmark::State& state, LayerMergeType mode) {
   const BitmapW top{Engine::Texture(Noise(2))};
   Filter(state, [&](BitmapW& image) { return Imaging::Layers::apply(image, top, mode); });
 }
-BENCHMARK_CAPTURE(Blend, multiply, LayerMergeType::Multiply);
-BENCHMARK_CAPTURE(Blend, screen, LayerMergeType::Screen);
-BENCHMARK_CAPTURE(Blend, overlay, LayerMergeType::Overlay);
-BENCHMARK_CAPTURE(Blend, addition, LayerMergeType::Addition);
-BENCHMARK_CAPTURE(Blend, exclusion, LayerMergeType::Exclusion);
-BENCHMARK_CAPTURE(Blend, difference, LayerMergeType::Difference);
+
+/// Registers `run` once for each instruction set from AVX2 up that the processor has, with the
+/// filters kept to it: "/avx2" is what a processor without AVX-512 would do.
+void OnEachSet(const std::string& name, const std::function<void(benchmark::State&)>& run) {
+  for (const auto& [set, suffix] :
+       {std::pair(VectorSet::Avx2, "avx2"), {VectorSet::Avx512, "avx512"}}) {
+    if (!Imaging::Usable(set)) continue;
+    benchmark::RegisterBenchmark((name + "/" + suffix).c_str(),
+                                 [run, set](benchmark::State& state) {
+                                   Imaging::LimitVectors(set);
+                                   run(state);
+                                   Imaging::LimitVectors(VectorSet::Avx512);
+                                 });
+  }
+}
+
+const bool REGISTERED = [] {
+  OnEachSet("Filter/brighten", [](benchmark::State& state) {
+    Filter(state, [](BitmapW& image) -> BitmapW& { return Effects::brighten(image, 20); });
+  });
+  OnEachSet("Filter/adjust", [](benchmark::State& state) {
+    Filter(state, [](BitmapW& image) -> BitmapW& { return Effects::adjust(image, 9, 8, 7, 6); });
+  });
+  OnEachSet("Filter/sepia", [](benchmark::State& state) {
+    Filter(state, [](BitmapW& image) -> BitmapW& { return Effects::sepia(image); });
+  });
+  for (const auto& [name, mode] : {std::pair("multiply", LayerMergeType::Multiply),
+                                   {"screen", LayerMergeType::Screen},
+                                   {"overlay", LayerMergeType::Overlay},
+                                   {"addition", LayerMergeType::Addition},
+                                   {"exclusion", LayerMergeType::Exclusion},
+                                   {"difference", LayerMergeType::Difference}}) {
+    OnEachSet(std::string("Blend/") + name,
+              [mode](benchmark::State& state) { Blend(state, mode); });
+  }
+  return true;
+}();
 
 #ifdef VELDRA_HAS_OPENCV
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "effects/pixel_loops.h"
+#include "effects/vectors.h"
 
 namespace Imaging::Layers {
 namespace {
@@ -62,19 +63,14 @@ void BlendOverlap(Engine::Bitmap& under, const Engine::Bitmap& over, Rule rule) 
   }
 }
 
-// Compiled again for processors with wider vectors, and chosen at start-up.
-// Flattening takes the loops into each copy; clang cannot combine the two.
-#if defined(__x86_64__) && !defined(__clang__)
-[[gnu::target_clones("arch=x86-64-v4", "avx2", "default"), gnu::flatten]]
-#endif
-void Blend(Engine::Bitmap& under, const Engine::Bitmap& over, LayerMergeType fn) noexcept {
+void Blend(Engine::Bitmap& under, const Engine::Bitmap& over, LayerMergeType fn) {
   WithRule(fn, [&](auto rule) { BlendOverlap(under, over, rule); });
 }
 
 }  // namespace
 
 BitmapW& apply(BitmapW& bottom, const BitmapW& top, LayerMergeType fn) {
-  Blend(bottom.Texture().Edit(), top.Texture().Pixels(), fn);
+  Compiled<&Blend>::Widest(bottom.Texture().Edit(), top.Texture().Pixels(), fn);
   bottom.Commit();
   return bottom;
 }

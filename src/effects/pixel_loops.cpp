@@ -6,6 +6,8 @@
 
 #include <bit>
 
+#include "effects/vectors.h"
+
 namespace Imaging {
 namespace {
 
@@ -54,7 +56,9 @@ using PixelTables = std::array<ChannelTable, CHANNELS>;
 /// Maps as much as the processor has a faster way for, and gives the rest.
 std::span<Pixel> MapQuickly(std::span<Pixel> pixels, [[maybe_unused]] const PixelTables& tables) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx512vbmi")) return MapByVectors(pixels, tables);
+  if (Usable(VectorSet::Avx512) && __builtin_cpu_supports("avx512vbmi")) {
+    return MapByVectors(pixels, tables);
+  }
 #endif
   return pixels;
 }

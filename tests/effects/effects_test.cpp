@@ -4,6 +4,7 @@
 #include <set>
 
 #include "effects/exact.h"
+#include "effects/paths.h"
 #include "effects/pictures.h"
 
 namespace Imaging {
@@ -16,6 +17,9 @@ using Testing::Pictures;
 using Testing::Shows;
 using Testing::Uniform;
 
+class EffectsTest : public Testing::OnEachPath {};
+INSTANTIATE_TEST_SUITE_P(Paths, EffectsTest, Testing::EVERY_PATH, Testing::PathName);
+
 /// `formula` applied to red, green and blue, with alpha kept.
 Color EachColor(Color old, const std::function<double(double c, Channel)>& formula) {
   return EachChannel([&](Channel c) { return c == &Color::a ? old.a : formula(old.*c, c); });
@@ -25,7 +29,7 @@ BitmapW GreyRamp() {
   return Testing::Painted(256, 1, [](int x, int) { return Color(77, x, x, x); });
 }
 
-TEST(EffectsTest, PercentageFiltersFollowTheirFormulas) {
+TEST_P(EffectsTest, PercentageFiltersFollowTheirFormulas) {
   struct Case {
     const char* name;
     BitmapW& (*filter)(BitmapW&, float);
@@ -80,7 +84,7 @@ std::uint8_t Truncated(Exact value) {
   return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value.Floor(), 0, 255));
 }
 
-TEST(EffectsTest, PercentageFiltersGiveTheirExactFormulasAtEveryLevel) {
+TEST_P(EffectsTest, PercentageFiltersGiveTheirExactFormulasAtEveryLevel) {
   const Exact half(1, 2);
   struct Case {
     const char* name;
@@ -152,7 +156,7 @@ std::array<int, 1024> Curve(const std::array<Point, 4>& points) {
   return table;
 }
 
-TEST(EffectsTest, ExposeFollowsItsCurveInSinglePrecision) {
+TEST_P(EffectsTest, ExposeFollowsItsCurveInSinglePrecision) {
   const BitmapW levels = Levels();
   for (const float p : Percentages()) {
     const auto q = static_cast<int>((Normalize(p, -1, 1, -100, 100) * 255).Truncated());
@@ -166,7 +170,7 @@ TEST(EffectsTest, ExposeFollowsItsCurveInSinglePrecision) {
   }
 }
 
-TEST(EffectsTest, FiltersGiveTheseColours) {
+TEST_P(EffectsTest, FiltersGiveTheseColours) {
   const std::vector<std::pair<std::function<void(BitmapW&)>, Color>> cases = {
       {[](BitmapW& image) { Effects::adjust(image, 50, 0, 0, 0); }, {80, 177, 200, 30}},
       {[](BitmapW& image) { Effects::adjust(image, 0, -10, 100, -50); }, {40, 100, 180, 255}},
@@ -186,7 +190,7 @@ TEST(EffectsTest, FiltersGiveTheseColours) {
   }
 }
 
-TEST(EffectsTest, VignetteFadesOutwardsAndLeavesTinyImagesAlone) {
+TEST_P(EffectsTest, VignetteFadesOutwardsAndLeavesTinyImagesAlone) {
   const Color tint(10, 250, 90);
   for (const BitmapW& picture : Pictures()) {
     const int cx = picture.Width() / 2;
@@ -204,7 +208,7 @@ TEST(EffectsTest, VignetteFadesOutwardsAndLeavesTinyImagesAlone) {
   }
 }
 
-TEST(EffectsTest, NoiseIsGreyBoundedAndRepeatable) {
+TEST_P(EffectsTest, NoiseIsGreyBoundedAndRepeatable) {
   const BitmapW plain = Uniform(40, 40, {77, 100, 110, 120});
   BitmapW image = plain.Clone();
   BitmapW again = plain.Clone();
@@ -224,7 +228,7 @@ TEST(EffectsTest, NoiseIsGreyBoundedAndRepeatable) {
   EXPECT_TRUE(Shows(Effects::noise(again, 10), image));
 }
 
-TEST(EffectsTest, ExposeMovesTheMidTonesWithoutReorderingThem) {
+TEST_P(EffectsTest, ExposeMovesTheMidTonesWithoutReorderingThem) {
   BitmapW unchanged = GreyRamp();
   EXPECT_TRUE(Shows(Effects::expose(unchanged, 0), GreyRamp()));
 
@@ -236,7 +240,7 @@ TEST(EffectsTest, ExposeMovesTheMidTonesWithoutReorderingThem) {
   }
 }
 
-TEST(EffectsTest, CurvesBlackenValuesTheyMissAndRefuseToLeaveTheTable) {
+TEST_P(EffectsTest, CurvesBlackenValuesTheyMissAndRefuseToLeaveTheTable) {
   const std::array<int, 1024> flat = Curve({{{50, 200}, {70, 200}, {80, 200}, {100, 200}}});
   for (int x = 0; x < 256; ++x) EXPECT_EQ(flat[x] != 0, x >= 50 && x <= 100) << x;
 
@@ -248,7 +252,7 @@ TEST(EffectsTest, CurvesBlackenValuesTheyMissAndRefuseToLeaveTheTable) {
   EXPECT_THROW(Effects::curves(ramp, {}, {}, {}, {1024, 255}), std::out_of_range);
 }
 
-TEST(EffectsTest, ApproximateDistanceIsCorrectedAwayFromTheAxes) {
+TEST_P(EffectsTest, ApproximateDistanceIsCorrectedAwayFromTheAxes) {
   EXPECT_EQ(Effects::approx_distance(0, -1000), 983);
   EXPECT_EQ(Effects::approx_distance(-300, 400), 507);
 }

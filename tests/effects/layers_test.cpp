@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/paths.h"
 #include "effects/pictures.h"
 
 namespace Imaging {
@@ -13,6 +14,9 @@ using Testing::EachChannel;
 using Testing::Painted;
 using Testing::Shows;
 using Testing::Speckled;
+
+class LayersTest : public Testing::OnEachPath {};
+INSTANTIATE_TEST_SUITE_P(Paths, LayersTest, Testing::EVERY_PATH, Testing::PathName);
 
 constexpr std::array MODES = {Multiply, Screen,    Overlay,    SoftLight,
                               Addition, Exclusion, Difference, Colordodge};
@@ -46,7 +50,7 @@ Color SlowBlend(LayerMergeType mode, Color b, Color t) {
   return EachChannel([&](Channel channel) { return SlowBlend(mode, b.*channel, t.*channel); });
 }
 
-TEST(LayersTest, EachModeFollowsItsFormulaForEveryPairOfValues) {
+TEST_P(LayersTest, EachModeFollowsItsFormulaForEveryPairOfValues) {
   // Between them, the four channels of these two images hold every pair once.
   const BitmapW bottom = Painted(256, 64, [](int x, int) { return Color(x, 255 - x, x, 255 - x); });
   const BitmapW top =
@@ -59,7 +63,7 @@ TEST(LayersTest, EachModeFollowsItsFormulaForEveryPairOfValues) {
   }
 }
 
-TEST(LayersTest, OneColourBlendsLikeALayerOfIt) {
+TEST_P(LayersTest, OneColourBlendsLikeALayerOfIt) {
   const Color top(255, 30, 140, 220);
   for (const BitmapW& picture : Testing::Pictures()) {
     for (const LayerMergeType mode : MODES) {
@@ -71,12 +75,12 @@ TEST(LayersTest, OneColourBlendsLikeALayerOfIt) {
   }
 }
 
-TEST(LayersTest, AnOpaqueDodgeKeepsTheImageOpaqueAndAnUnknownModeEmptiesIt) {
+TEST_P(LayersTest, AnOpaqueDodgeKeepsTheImageOpaqueAndAnUnknownModeEmptiesIt) {
   EXPECT_EQ(Layers::func(Colordodge, {0, 1, 100}, {255, 255, 55}), Color(0, 255, 127));
   EXPECT_EQ(Layers::func(static_cast<LayerMergeType>(8), {1, 2, 3}, {4, 5, 6}), Color());
 }
 
-TEST(LayersTest, OnlyTheOverlapAtTheBottomLeftChanges) {
+TEST_P(LayersTest, OnlyTheOverlapAtTheBottomLeftChanges) {
   const BitmapW bottom = Speckled(6, 4);
   for (const BitmapW& top : {Speckled(3, 9), Speckled(9, 2)}) {
     BitmapW image = bottom.Clone();
@@ -87,13 +91,13 @@ TEST(LayersTest, OnlyTheOverlapAtTheBottomLeftChanges) {
   }
 }
 
-TEST(LayersTest, AnImageCanBeItsOwnTop) {
+TEST_P(LayersTest, AnImageCanBeItsOwnTop) {
   BitmapW image = Speckled(5, 5);
 
   EXPECT_TRUE(Shows(Layers::apply(image, image, Difference), Testing::Uniform(5, 5, {})));
 }
 
-TEST(LayersTest, OpacityMixesAndIgnoresValuesOutOfRange) {
+TEST_P(LayersTest, OpacityMixesAndIgnoresValuesOutOfRange) {
   const BitmapW bottom = Speckled(20, 20);
   const BitmapW top = Speckled(21, 21);
   for (const auto& [value, share] : {std::pair(-1, 0.0), {0, 0}, {30, 0.3}, {100, 1}, {101, 0}}) {
