@@ -1,12 +1,15 @@
 #include "effects/effects.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "effects/pixel_loops.h"
+#include "effects/vectors.h"
 
 namespace Imaging::Effects {
 namespace {
@@ -41,6 +44,46 @@ ChannelTable AdjustTable(float p) {
   return Tabulate([percent](int c) {
     return FloorOf(100 * c, percent > 0 ? MAX_CHANNEL - c : c, percent, 100);
   });
+}
+
+// The sepia weights are in thousandths, so that each weighted sum is a whole number below 2^19,
+// which a float holds exactly. A thousandth times such a sum truncates as dividing it would.
+constexpr int MAX_SEPIA_SUM = (393 + 769 + 189) * MAX_CHANNEL;
+constexpr float THOUSANDTH = 0.001F;
+
+constexpr bool TruncatesLikeDividing() {
+  // In two loops, each short enough for the compiler to evaluate.
+  for (int thousands = 0; thousands <= MAX_SEPIA_SUM / 1000; ++thousands) {
+    for (int sum = thousands * 1000; sum < (thousands + 1) * 1000; ++sum) {
+      if (static_cast<int>(static_cast<float>(sum) * THOUSANDTH) != thousands) return false;
+    }
+  }
+  return true;
+}
+static_assert(TruncatesLikeDividing());
+
+/// Reads and writes each pixel as one word, which lets the compiler vectorise the loop.
+void Sepia(std::span<Pixel> pixels) {
+  constexpr int R = ShiftOf(&Pixel::r);
+  constexpr int G = ShiftOf(&Pixel::g);
+  constexpr int B = ShiftOf(&Pixel::b);
+  constexpr std::uint32_t ALPHA = std::uint32_t{MAX_CHANNEL} << ShiftOf(&Pixel::a);
+  for (Pixel& pixel : pixels) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, &pixel, sizeof word);
+    const auto at = [word](int shift) { return static_cast<float>((word >> shift) & MAX_CHANNEL); };
+    const float r = at(R);
+    const float g = at(G);
+    const float b = at(B);
+    const auto mix = [&](float wr, float wg, float wb, int shift) {
+      const float sum = (wr * r) + (wg * g) + (wb * b);
+      // Through a signed int, which vector instructions convert to without AVX-512.
+      const auto value = std::min(static_cast<std::int32_t>(sum * THOUSANDTH), MAX_CHANNEL);
+      return static_cast<std::uint32_t>(value) << shift;
+    };
+    word = mix(393, 769, 189, R) | mix(349, 686, 168, G) | mix(272, 534, 131, B) | (word & ALPHA);
+    std::memcpy(&pixel, &word, sizeof word);
+  }
 }
 
 }  // namespace
@@ -102,13 +145,9 @@ BitmapW& contrast(BitmapW& image, float p) {
 float contrastc(float f, float c) { return ((f - 0.5F) * c) + 0.5F; }
 
 BitmapW& sepia(BitmapW& image) {
-  return ChangePixels(image, [](Pixel& pixel) {
-    // The weights in thousandths, so that the sums are whole and truncate exactly.
-    const auto mix = [&](int r, int g, int b) {
-      return ToChannel(((r * pixel.r) + (g * pixel.g) + (b * pixel.b)) / 1000);
-    };
-    pixel = {mix(393, 769, 189), mix(349, 686, 168), mix(272, 534, 131), pixel.a};
-  });
+  Compiled<&Sepia>::Widest(image.Texture().Edit().Pixels());
+  image.Commit();
+  return image;
 }
 
 BitmapW& fill(BitmapW& image, int r, int g, int b) {

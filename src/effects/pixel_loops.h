@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -20,6 +21,13 @@ inline std::span<std::uint8_t> ChannelsOf(Engine::Bitmap& bitmap, int row) {
 inline std::span<const std::uint8_t> ChannelsOf(const Engine::Bitmap& bitmap, int row) {
   const auto pixels = bitmap.Pixels().subspan(static_cast<std::size_t>(row) * bitmap.Width());
   return {reinterpret_cast<const std::uint8_t*>(pixels.data()), CHANNELS * bitmap.Width()};
+}
+
+/// Where `channel` lies in a pixel read as one 32-bit word, in bits from the lowest.
+constexpr int ShiftOf(std::uint8_t Engine::Pixel::* channel) {
+  Engine::Pixel pixel{};
+  pixel.*channel = MAX_CHANNEL;
+  return std::countr_zero(std::bit_cast<std::uint32_t>(pixel));
 }
 
 /// Lets `change` alter each pixel in place, then commits the image.

@@ -138,6 +138,19 @@ TEST_P(EffectsTest, PercentageFiltersGiveTheirExactFormulasAtEveryLevel) {
   }
 }
 
+TEST_P(EffectsTest, SepiaMixesInExactThousandths) {
+  for (const BitmapW& picture : {Testing::Speckled(67, 31), Uniform(17, 3, {9, 255, 255, 255})}) {
+    BitmapW image = picture.Clone();
+    EXPECT_TRUE(Shows(Effects::sepia(image), [&](int x, int y) {
+      const Color old = picture.GetPixel(x, y);
+      const auto mix = [&](int r, int g, int b) {
+        return Truncated(Exact((r * old.r) + (g * old.g) + (b * old.b), 1000));
+      };
+      return Color(old.a, mix(393, 769, 189), mix(349, 686, 168), mix(272, 534, 131));
+    }));
+  }
+}
+
 /// The tone curve from `c1` to `c4`, sampled as its definition says: in single precision, each
 /// coordinate truncated, and later samples overwriting earlier ones.
 std::array<int, 1024> Curve(const std::array<Point, 4>& points) {
