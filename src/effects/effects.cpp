@@ -1,5 +1,9 @@
 #include "effects/effects.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -86,6 +90,50 @@ void Sepia(std::span<Pixel> pixels) {
   }
 }
 
+#if defined(__x86_64__)
+/// One channel of eight pixels: each pixel's weighted sum comes in two halves, which are added in
+/// pixel order, then taken in thousandths and truncated.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i SepiaChannel(__m256i low, __m256i high,
+                                                                        __m256i weights) {
+  const __m256i sums =
+      _mm256_hadd_epi32(_mm256_madd_epi16(low, weights), _mm256_madd_epi16(high, weights));
+  return _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(sums), _mm256_set1_ps(THOUSANDTH)));
+}
+
+/// Eight pixels at a time, with channels widened to 16 bits, where one instruction multiplies and
+/// adds them in pairs. The sums and results are those of `Sepia`, in fewer steps than the compiler
+/// finds for vectors of this width. Gives the pixels left over.
+[[gnu::target("avx2")]] std::span<Pixel> SepiaByPairs(std::span<Pixel> pixels) {
+  static_assert(ShiftOf(&Pixel::r) == 0 && ShiftOf(&Pixel::g) == 8 && ShiftOf(&Pixel::b) == 16 &&
+                ShiftOf(&Pixel::a) == 24);
+  constexpr std::size_t WIDTH = sizeof(__m256i) / CHANNELS;
+  // Red, green and blue's weights, and none for alpha, in the four 16 bits of one pixel.
+  const auto weighed = [](std::int64_t r, std::int64_t g, std::int64_t b) {
+    return r | (g << 16) | (b << 32);
+  };
+  const __m256i red = _mm256_set1_epi64x(weighed(393, 769, 189));
+  const __m256i green = _mm256_set1_epi64x(weighed(349, 686, 168));
+  const __m256i blue = _mm256_set1_epi64x(weighed(272, 534, 131));
+  // Packing leaves each half as red, green, blue, then alpha, of four pixels.
+  const __m256i interleave = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
+                                              0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+  for (; pixels.size() >= WIDTH; pixels = pixels.subspan(WIDTH)) {
+    auto* at = reinterpret_cast<__m256i*>(pixels.data());
+    const __m256i old = _mm256_loadu_si256(at);
+    const __m256i low = _mm256_unpacklo_epi8(old, _mm256_setzero_si256());
+    const __m256i high = _mm256_unpackhi_epi8(old, _mm256_setzero_si256());
+    const __m256i redGreen =
+        _mm256_packs_epi32(SepiaChannel(low, high, red), SepiaChannel(low, high, green));
+    const __m256i blueAlpha =
+        _mm256_packs_epi32(SepiaChannel(low, high, blue), _mm256_srli_epi32(old, 24));
+    // Packing into bytes also clamps to 255.
+    _mm256_storeu_si256(at,
+                        _mm256_shuffle_epi8(_mm256_packus_epi16(redGreen, blueAlpha), interleave));
+  }
+  return pixels;
+}
+#endif
+
 }  // namespace
 
 BitmapW& adjust(BitmapW& image, float pr, float pg, float pb, float pa) {
@@ -145,7 +193,12 @@ BitmapW& contrast(BitmapW& image, float p) {
 float contrastc(float f, float c) { return ((f - 0.5F) * c) + 0.5F; }
 
 BitmapW& sepia(BitmapW& image) {
-  Compiled<&Sepia>::Widest(image.Texture().Edit().Pixels());
+  std::span<Pixel> pixels = image.Texture().Edit().Pixels();
+#if defined(__x86_64__)
+  // With AVX-512, the compiler's own loop does better.
+  if (Usable(VectorSet::Avx2) && !Usable(VectorSet::Avx512)) pixels = SepiaByPairs(pixels);
+#endif
+  Compiled<&Sepia>::Widest(pixels);
   image.Commit();
   return image;
 }
