@@ -151,7 +151,7 @@ TEST_P(EffectsTest, SepiaMixesInExactThousandths) {
   }
 }
 
-/// The tone curve from `c1` to `c4`, sampled as its definition says: in single precision, each
+/// The tone curve through `points`, sampled as its definition says: in single precision, each
 /// coordinate truncated, and later samples overwriting earlier ones.
 std::array<int, 1024> Curve(const std::array<Point, 4>& points) {
   std::array<int, 1024> table{};
