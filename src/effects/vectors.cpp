@@ -12,6 +12,8 @@ std::atomic<VectorSet>& WidestAllowed() {
 
 bool ProcessorHas(VectorSet set) {
 #if defined(__x86_64__)
+  // Static initialisers may ask before the answers are set up otherwise.
+  __builtin_cpu_init();
   switch (set) {
     case VectorSet::Plain:
       return true;
