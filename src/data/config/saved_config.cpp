@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -44,9 +43,7 @@ bool Save(const char* name, std::string_view text) {
 }
 
 std::string TextOf(const pugi::xml_document& document) {
-  std::ostringstream text;
-  document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
-  return std::move(text).str();
+  return Util::WriteXml(document, pugi::format_raw);
 }
 
 }  // namespace

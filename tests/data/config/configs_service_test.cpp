@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include "data/config/global_settings.h"
+#include "data/config/saved_config.h"
 #include "data/sample_classes.h"
 #include "engine/files/files.h"
 #include "engine/locale/localization.h"
+#include "framework/xml/xml_document.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
 
@@ -152,6 +154,13 @@ TEST_F(ConfigsServiceTest, WithoutAServerItTakesTheSavedCopyOrElseTheBuild) {
   std::filesystem::remove(Saved("localization.csv"));
   EXPECT_EQ(Start(), "server");
   EXPECT_EQ(TableOrigin(), "build");
+}
+
+TEST_F(ConfigsServiceTest, TheSavedCopyKeepsCarriageReturnsAsTheyCame) {
+  namespace Saved = Core::Service::Configs::SavedConfig;
+  Saved::SaveConfig(Core::Util::ParseXml("<data><e>a&#13;b&#13;&#10;c</e></data>"));
+
+  EXPECT_EQ(Saved::LoadConfig()->child("data").child("e").text().get(), std::string("a\rb\r\nc"));
 }
 
 TEST_F(ConfigsServiceTest, ABadPushIsNeitherKeptNorSaved) {
