@@ -70,6 +70,16 @@ void CreateFoldersOf(const std::filesystem::path& path) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
 }
 
+bool Holds(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) != bytes.size() || error) return false;
+  try {
+    return File(path, O_RDONLY).ReadAll() == bytes;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::string ReadFile(const std::filesystem::path& path) { return File(path, O_RDONLY).ReadAll(); }
@@ -82,6 +92,8 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  // Writing again what is there would only wait for the disk: saves often change nothing.
+  if (Holds(path, bytes)) return;
   CreateFoldersOf(path);
   const auto beside = std::filesystem::path(path) += ".new";
   try {

@@ -15,7 +15,7 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Writes a file so that, whatever happens meanwhile, it is wholly old or wholly new. Creates its
-/// folders.
+/// folders. A file that already holds these bytes is left as it is.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Whether a write failed because the disk is full or may not be written to, and so would fail

@@ -28,6 +28,18 @@ TEST(FilesTest, AReplacementThatFailsAtAnyByteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(ReadFile(path), newer);
 }
 
+TEST(FilesTest, AReplacementWithWhatTheFileHoldsWritesNothing) {
+  const Testing::TempFolder folder;
+  const auto path = folder / "save";
+  ReplaceFile(path, "the same");
+
+  const Testing::FileSizeLimit noRoom(0);
+  EXPECT_NO_THROW(ReplaceFile(path, "the same"));
+  EXPECT_THROW(ReplaceFile(path, "the same, and more"), std::system_error);
+  EXPECT_THROW(ReplaceFile(path, "other"), std::system_error);
+  EXPECT_EQ(ReadFile(path), "the same");
+}
+
 TEST(FilesTest, ReadingWhatIsMissingOrAFolderThrows) {
   const Testing::TempFolder folder;
   EXPECT_THROW(ReadFile(folder / "missing"), std::system_error);
