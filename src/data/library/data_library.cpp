@@ -10,16 +10,21 @@ namespace Game::Core::Service::Library {
 using Serial::ISerialize;
 
 ISerialize* DataLibraryBase::GetData(const std::string& id, bool create) {
-  if (const auto found = _library.find(id); found != _library.end()) return found->second;
+  if (ISerialize* const* found = _library.Find(id)) return *found;
   return create ? CreateData(id) : nullptr;
 }
 
 void DataLibraryBase::SetData(const std::string& id, ISerialize& data) {
-  if (_library.insert_or_assign(id, &data).second) _idList.push_back(id);
+  const auto [filed, isNew] = _library.TryEmplace(id, &data);
+  if (isNew) {
+    _idList.push_back(id);
+  } else {
+    *filed = &data;
+  }
 }
 
 void DataLibraryBase::RemoveData(const std::string& id) {
-  if (_library.erase(id) != 0) {
+  if (_library.Erase(id)) {
     // A failed read frees its ids latest first, so this finds each at once.
     _idList.erase(std::next(std::find(_idList.rbegin(), _idList.rend(), id)).base());
   }
@@ -32,13 +37,25 @@ ISerialize* DataLibraryBase::CreateData(const std::string& id) {
   return _created.emplace_back(std::move(data)).get();
 }
 
-void DataLibraryNode::SetData(const std::string& id, ISerialize& data) {
-  if (const ISerialize* known = GetData(id); known != nullptr && known != &data) {
+bool DataLibraryBase::FileNew(const std::string& id, ISerialize& data) {
+  const auto [filed, isNew] = _library.TryEmplace(id, &data);
+  if (!isNew && *filed != &data) {
     throw Serial::DataError(fmt::format("Reference with id {} not equals!", id));
   }
-  // From the top down, so that a clash further up leaves every library as it was.
-  if (_parentNode) _parentNode->SetData(id, data);
-  DataLibraryBase::SetData(id, data);
+  if (isNew) _idList.push_back(id);
+  return isNew;
+}
+
+void DataLibraryNode::SetData(const std::string& id, ISerialize& data) {
+  const bool isNew = FileNew(id, data);
+  if (!_parentNode) return;
+  try {
+    _parentNode->SetData(id, data);
+  } catch (...) {
+    // A clash further up leaves every library as it was.
+    if (isNew) DataLibraryBase::RemoveData(id);
+    throw;
+  }
 }
 
 void DataLibraryNode::RemoveData(const std::string& id) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "data/serial/data_storage.h"
+#include "framework/util/flat_map.h"
 
 namespace Game::Core::Service::Library {
 
@@ -35,7 +35,7 @@ class DataLibraryBase : public IDataLibrary {
   const Serial::Type& DataType() const override { return _dataType; }
   const std::vector<std::string>& IdList() const override { return _idList; }
 
-  bool HasData(const std::string& id) const override { return _library.contains(id); }
+  bool HasData(const std::string& id) const override { return _library.Contains(id); }
   Serial::ISerialize* GetData(const std::string& id, bool create = false) override;
   void SetData(const std::string& id, Serial::ISerialize& data) override;
   void RemoveData(const std::string& id) override;
@@ -44,9 +44,13 @@ class DataLibraryBase : public IDataLibrary {
   /// Makes and files the object for an id that is not known yet.
   virtual Serial::ISerialize* CreateData(const std::string& id);
 
+  /// Files `data` under an id that has none, and gives true. Gives false if `data` has the id
+  /// already, and throws if another object has it.
+  bool FileNew(const std::string& id, Serial::ISerialize& data);
+
  private:
   const Serial::Type& _dataType;
-  std::unordered_map<std::string, Serial::ISerialize*> _library;
+  Util::FlatMap<std::string, Serial::ISerialize*> _library;
   std::vector<std::string> _idList;
   std::vector<std::unique_ptr<Serial::ISerialize>> _created;
 };

@@ -90,9 +90,10 @@ void GameDataManifest::DefineLibraryType(std::string_view typeName, const Type& 
   IDataLibrary* library = &_libraryService->GetLibrary(dataType);
   const auto define = [library](const ISerialReadContext& context) {
     std::string id(context.GetKey());
-    const bool isNew = !library->HasData(id);
+    // Only an object that is new joins the list, and only a new one is taken back on failure.
+    const std::size_t known = library->IdList().size();
     Definition object = Definition::Of(library->GetData(id, true));
-    if (isNew) {
+    if (library->IdList().size() != known) {
       context.Document().OnRollback([library, id = std::move(id)] { library->RemoveData(id); });
     }
     return object;

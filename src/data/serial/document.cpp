@@ -22,8 +22,9 @@ DefaultDocument::Transaction::~Transaction() {
   }
   for (auto& waiting = _document._objectsToWrite; waiting.size() > _waitingBefore;
        waiting.pop_back()) {
-    const std::string* id = _document._idByObject.extract(waiting.back()).mapped();
-    _document._objectById.erase(_document._objectById.find(*id));
+    const std::string id = std::move(*_document._idByObject.Find(waiting.back()));
+    _document._idByObject.Erase(waiting.back());
+    _document._objectById.Erase(id);
   }
 }
 
@@ -40,13 +41,13 @@ void DefaultDocument::Write(ISerialWriteOutput& output) {
     ISerialize* object = _objectsToWrite.front();
     _objectsToWrite.pop_front();
     _currentObject = object;
-    output.WriteRootObject(*_idByObject.at(object), *object);
+    output.WriteRootObject(*_idByObject.Find(object), *object);
   }
 }
 
 Value DefaultDocument::GetObjectById(const std::string& id) {
-  const auto found = _objectById.find(id);
-  return found == _objectById.end() ? Value() : Value(found->second);
+  ISerialize* const* found = _objectById.Find(id);
+  return found ? Value(*found) : Value();
 }
 
 std::optional<std::string> DefaultDocument::GetObjectLink(ISerialize& object) {
@@ -58,9 +59,7 @@ std::optional<std::string> DefaultDocument::GetObjectLink(ISerialize& object) {
 }
 
 std::string DefaultDocument::AddObject(ISerialize& object) {
-  if (const auto found = _idByObject.find(&object); found != _idByObject.end()) {
-    return *found->second;
-  }
+  if (const std::string* id = _idByObject.Find(&object)) return *id;
   std::string id = CreateLinkId();
   AddObjectById(id, &object);
   return id;
@@ -68,19 +67,19 @@ std::string DefaultDocument::AddObject(ISerialize& object) {
 
 void DefaultDocument::AddObjectById(const std::string& id, ISerialize* object) {
   if (!object) throw std::invalid_argument(fmt::format("id:{}; obj:", id));
-  const auto [byId, isNewId] = _objectById.try_emplace(id, object);
+  const auto [known, isNewId] = _objectById.TryEmplace(id, object);
   if (!isNewId) {
-    if (byId->second != object) {
+    if (*known != object) {
       throw DataError(
-          fmt::format("object {}with id {}already mapped", Value(byId->second).ToString(), id));
+          fmt::format("object {}with id {}already mapped", Value(*known).ToString(), id));
     }
     return;
   }
-  const auto [byObject, isNewObject] = _idByObject.try_emplace(object, &byId->first);
+  const auto [otherId, isNewObject] = _idByObject.TryEmplace(object, id);
   if (!isNewObject) {
-    _objectById.erase(byId);
-    throw DataError(fmt::format("object {}mapped with other id {}", Value(object).ToString(),
-                                *byObject->second));
+    _objectById.Erase(id);
+    throw DataError(
+        fmt::format("object {}mapped with other id {}", Value(object).ToString(), *otherId));
   }
   _objectsToWrite.push_back(object);
 }

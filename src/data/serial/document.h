@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "data/serial/data_storage.h"
+#include "framework/util/flat_map.h"
 
 namespace Game::Core::Serial::Basic {
 
@@ -47,7 +47,7 @@ class DefaultDocument : public ISerialize, public IDataStorage {
   /// The id to write in place of `object`; empty when it is to be written in full.
   virtual std::optional<std::string> GetObjectLink(ISerialize& object);
 
-  bool HasId(const ISerialize& object) const { return _idByObject.contains(&object); }
+  bool HasId(const ISerialize& object) const { return _idByObject.Contains(&object); }
 
   /// The id of `object`, which is given one if it has none.
   std::string AddObject(ISerialize& object);
@@ -67,9 +67,8 @@ class DefaultDocument : public ISerialize, public IDataStorage {
 
  private:
   std::vector<std::unique_ptr<ISerialize>> _objects;
-  std::unordered_map<std::string, ISerialize*> _objectById;
-  /// Points at the keys of `_objectById`.
-  std::unordered_map<const ISerialize*, const std::string*> _idByObject;
+  Util::FlatMap<std::string, ISerialize*> _objectById;
+  Util::FlatMap<const ISerialize*, std::string> _idByObject;
   std::deque<ISerialize*> _objectsToWrite;
   const ISerialize* _currentObject = nullptr;
   int _linkId = 0;

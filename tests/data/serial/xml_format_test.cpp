@@ -181,6 +181,16 @@ TEST_F(XmlFormatTest, AFailedReadLeavesNothingBehind) {
   EXPECT_THAT(Find<Box>("box").numbers, ElementsAre(2));
 }
 
+TEST_F(XmlFormatTest, AnIdTakenByAnotherClassIsFiledNowhere) {
+  LoadGameData(R"(<box id="a"/>)");
+
+  EXPECT_EQ(LoadError(R"(<ball id="a"/>)"), "Reference with id a not equals!");
+
+  EXPECT_EQ(FindLibraryObject<Ball>("a"), nullptr);
+  EXPECT_EQ(FindLibraryObject<Toy>("a"), nullptr);
+  EXPECT_EQ(FindLibraryObject<StaticObject>("a"), &Find<Box>("a"));
+}
+
 TEST_F(XmlFormatTest, HostileTextIsAnError) {
   const auto nested = [](int depth) {
     std::string text;
