@@ -124,7 +124,7 @@ Value AbstractDeserializer::Define(const ISerialReadContext& context) {
 const Definition& AbstractDeserializer::SpecifyDefinition(const ISerialReadContext& context) const {
   const Definition& given = context.GetDefinition();
   if (given.delegate || !context.HasRaw()) return given;
-  const std::optional<std::string> classId = context.GetClassIdentifier();
+  const std::optional<std::string_view> classId = context.GetClassIdentifier();
   const TypeDefinitionRegistry* registry = classId && !classId->empty()
                                                ? _manifest->GetRegistry(*classId)
                                                : _manifest->GetRegistry(given.type);

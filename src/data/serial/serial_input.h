@@ -71,7 +71,8 @@ class ISerialReadContext : public ISerialReadInput {
   /// The value as plain data: its text in XML, its tree in JSON.
   virtual Value GetRaw() const = 0;
 
-  virtual std::optional<std::string> GetClassIdentifier() const = 0;
+  /// Lasts as long as the context.
+  virtual std::optional<std::string_view> GetClassIdentifier() const = 0;
   /// Empty unless the value is a link.
   virtual std::string_view GetLinkId() const = 0;
 

@@ -19,7 +19,7 @@ TypeDefinitionRegistry& DefaultTypeManifest::DefineType(std::string_view typeNam
   return registry;
 }
 
-const TypeDefinitionRegistry* DefaultTypeManifest::GetRegistry(const std::string& classId) const {
+const TypeDefinitionRegistry* DefaultTypeManifest::GetRegistry(std::string_view classId) const {
   const auto found = _definitionByTypeName.find(classId);
   return found == _definitionByTypeName.end() ? nullptr : found->second;
 }

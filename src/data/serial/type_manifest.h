@@ -34,7 +34,7 @@ class IDataTypeManifest {
   virtual TypeDefinitionRegistry& DefineType(std::string_view typeName, const Type& type,
                                              Definition classDefinition = {}) = 0;
 
-  virtual const TypeDefinitionRegistry* GetRegistry(const std::string& classId) const = 0;
+  virtual const TypeDefinitionRegistry* GetRegistry(std::string_view classId) const = 0;
   virtual const TypeDefinitionRegistry* GetRegistry(const Type* type) const = 0;
   virtual IDataStorage* GetStorage(const Type* type) const = 0;
 };
@@ -45,7 +45,7 @@ class DefaultTypeManifest : public IDataTypeManifest {
   TypeDefinitionRegistry& DefineType(std::string_view typeName, const Type& type,
                                      Definition classDefinition = {}) override;
 
-  const TypeDefinitionRegistry* GetRegistry(const std::string& classId) const override;
+  const TypeDefinitionRegistry* GetRegistry(std::string_view classId) const override;
   const TypeDefinitionRegistry* GetRegistry(const Type* type) const override;
   IDataStorage* GetStorage(const Type* type) const override;
 
@@ -57,7 +57,12 @@ class DefaultTypeManifest : public IDataTypeManifest {
 
  private:
   std::deque<TypeDefinitionRegistry> _definitions;
-  std::unordered_map<std::string, const TypeDefinitionRegistry*> _definitionByTypeName;
+  /// Looks up a class id as it stands in the text, without copying it.
+  struct TextHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, const TypeDefinitionRegistry*, TextHash, std::equal_to<>>
+      _definitionByTypeName;
   std::unordered_map<const Type*, const TypeDefinitionRegistry*> _definitionByClass;
   std::unordered_map<const Type*, std::unique_ptr<IDataStorage>> _storage;
 };

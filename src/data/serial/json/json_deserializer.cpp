@@ -58,11 +58,13 @@ class SerialReadObjectInfo : public Basic::AbstractReadContext {
   Value GetRaw() const override { return _rawData; }
   std::string_view GetLinkId() const override { return _linkId; }
 
-  std::optional<std::string> GetClassIdentifier() const override {
+  std::optional<std::string_view> GetClassIdentifier() const override {
     if (!HasRaw() || _rawData.IsSimple()) return std::nullopt;
     const Value* classId = Find("class");
     if (!classId) classId = Find("_class");
-    return classId ? std::optional(classId->ToString()) : std::nullopt;
+    if (!classId) return std::nullopt;
+    _classId = classId->ToString();
+    return _classId;
   }
 
  protected:
@@ -112,6 +114,7 @@ class SerialReadObjectInfo : public Basic::AbstractReadContext {
 
   const Value& _rawData;
   std::string _linkId;
+  mutable std::string _classId;
 };
 
 }  // namespace

@@ -75,7 +75,7 @@ Value SerialReadXmlInfoV2::GetRaw() const {
   return _rawData.element ? Value(XmlExtensions::InnerText(_rawData.element)) : Value();
 }
 
-std::optional<std::string> SerialReadXmlInfoV2::GetClassIdentifier() const {
+std::optional<std::string_view> SerialReadXmlInfoV2::GetClassIdentifier() const {
   if (!HasRaw()) return std::nullopt;
   // A bare text that is no link is blank, and goes by a class id that nothing has.
   return _rawData.element ? _rawData.element.name() : "raw";
@@ -119,7 +119,7 @@ pugi::xml_node SerialReadXmlInfoV2::Content(pugi::xml_node wrapper) const {
 }
 
 bool SerialReadXmlInfoV2::HoldsList(pugi::xml_node child, std::string_view key) const {
-  return child.name() == key;
+  return XmlExtensions::IsNamed(child.name(), key);
 }
 
 pugi::xml_node SerialReadXmlInfoV2::MapElement(std::string_view key) const {
@@ -145,9 +145,9 @@ std::optional<Value> SerialReadXmlInfo::ReadObject(std::string_view key,
   return value;
 }
 
-std::optional<std::string> SerialReadXmlInfo::GetClassIdentifier() const {
+std::optional<std::string_view> SerialReadXmlInfo::GetClassIdentifier() const {
   const pugi::xml_attribute classId = _rawData.element.attribute("class");
-  return classId ? std::optional<std::string>(classId.value()) : std::nullopt;
+  return classId ? std::optional<std::string_view>(classId.value()) : std::nullopt;
 }
 
 std::string_view SerialReadXmlInfo::GetLinkId() const {

@@ -35,7 +35,7 @@ class SerialReadXmlInfoV2 : public Basic::AbstractReadContext {
 
   bool HasRaw() const override { return _rawData.element || _rawData.text; }
   Value GetRaw() const override;
-  std::optional<std::string> GetClassIdentifier() const override;
+  std::optional<std::string_view> GetClassIdentifier() const override;
   std::string_view GetLinkId() const override;
   void ReadRaw(ISerialize& object) override;
 
@@ -70,7 +70,7 @@ class SerialReadXmlInfo : public SerialReadXmlInfoV2 {
   using SerialReadXmlInfoV2::SerialReadXmlInfoV2;
 
   std::optional<Value> ReadObject(std::string_view key, const Definition& definition) override;
-  std::optional<std::string> GetClassIdentifier() const override;
+  std::optional<std::string_view> GetClassIdentifier() const override;
   std::string_view GetLinkId() const override;
   void ReadRaw(ISerialize& object) override;
 

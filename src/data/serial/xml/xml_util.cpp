@@ -13,16 +13,25 @@ bool XmlExtensions::IsText(pugi::xml_node node) {
   return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
+bool XmlExtensions::IsNamed(const char* name, std::string_view wanted) {
+  for (const char c : wanted) {
+    // A name ends at its first null, so a `wanted` with one in it is no name.
+    if (*name != c || c == '\0') return false;
+    ++name;
+  }
+  return *name == '\0';
+}
+
 pugi::xml_node XmlExtensions::Child(pugi::xml_node node, std::string_view name) {
   if (name.empty()) return {};
   pugi::xml_node child = node.first_child();
-  while (child && child.name() != name) child = child.next_sibling();
+  while (child && !IsNamed(child.name(), name)) child = child.next_sibling();
   return child;
 }
 
 pugi::xml_attribute XmlExtensions::Attribute(pugi::xml_node node, std::string_view name) {
   pugi::xml_attribute attribute = node.first_attribute();
-  while (attribute && attribute.name() != name) attribute = attribute.next_attribute();
+  while (attribute && !IsNamed(attribute.name(), name)) attribute = attribute.next_attribute();
   return attribute;
 }
 

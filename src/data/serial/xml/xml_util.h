@@ -16,6 +16,9 @@ class XmlExtensions {
   static bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
   static bool IsText(pugi::xml_node node);
 
+  /// Whether a name from the tree is `wanted`. It reads no further than the two differ.
+  static bool IsNamed(const char* name, std::string_view wanted);
+
   /// The first child element of this name.
   static pugi::xml_node Child(pugi::xml_node node, std::string_view name);
   static pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view name);
