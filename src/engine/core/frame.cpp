@@ -19,6 +19,7 @@ struct Hooks {
   std::array<Event<>, PHASE_NAMES.size()> phases;
   Event<bool> pause;
   double wakeUp = NEVER;
+  std::uint64_t begun = 0;
 };
 
 }  // namespace
@@ -26,9 +27,13 @@ struct Hooks {
 Event<>& On(Phase phase) { return Global<Hooks>().phases.at(static_cast<std::size_t>(phase)); }
 
 void Run(Phase phase) {
+  // Every frame, paused or not, begins with its input.
+  if (phase == Phase::Input) ++Global<Hooks>().begun;
   const std::string_view name = PHASE_NAMES.at(static_cast<std::size_t>(phase));
   for (const auto& handler : On(phase).Snapshot()) Guarded(name, handler);
 }
+
+std::uint64_t Begun() { return Global<Hooks>().begun; }
 
 Event<bool>& OnPause() { return Global<Hooks>().pause; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/event.h"
 
 namespace Engine {
@@ -21,6 +23,9 @@ Event<>& On(Phase phase);
 
 /// Calls the phase's handlers; an exception from one is logged and the others still run.
 void Run(Phase phase);
+
+/// How many frames have begun, paused ones too. It counts up just before a frame's input.
+std::uint64_t Begun();
 
 /// Raised with true as the application pauses and false as it resumes, before components hear.
 Event<bool>& OnPause();

@@ -83,6 +83,8 @@ void Detail::Enqueue(std::function<void()> work, std::function<void()> deliver) 
   Global<Workers>().Enqueue(std::move(work), std::move(deliver));
 }
 
+void StartBackgroundWork() { Global<Workers>(); }
+
 void FinishBackgroundWork() { Global<Workers>().Finish(); }
 
 }  // namespace Engine

@@ -47,6 +47,10 @@ Future<Result> InBackground(Work work) {
   return job->future;
 }
 
+/// Starts the workers, which otherwise start with the first work. Work that has finished is
+/// delivered in `Phase::Tasks`, before whatever was added to that phase after this call.
+void StartBackgroundWork();
+
 /// Blocks until the workers are idle. It lets a test's hand-driven clock wait for real work.
 void FinishBackgroundWork();
 

@@ -1,6 +1,7 @@
 #include "engine/web/web_request.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/codec/percent_encoding.h"
 #include "engine/core/clock.h"
@@ -22,7 +23,8 @@ struct Detail::WebJob {
   float progress = 0;
   curl_off_t bytesMoved = 0;
   double lastMoved = SystemClock().Monotonic();
-  bool fresh = true;  ///< Not polled yet, and so perhaps sent in this very frame.
+  /// It is not heard of before the next frame.
+  std::uint64_t sentInFrame = Frame::Begun();
 };
 
 namespace {
@@ -34,7 +36,12 @@ constexpr double DEFAULT_STALL_LIMIT = 30;
 /// Drives every request in flight from the frame loop.
 class WebClient : public Tracked {
  public:
-  WebClient() { Frame::On(Phase::Tasks).Add(this, &WebClient::Poll); }
+  WebClient() {
+    // Files are read by the workers. What they have read is delivered before the requests are
+    // looked at, so that a reply is not held back by a frame.
+    StartBackgroundWork();
+    Frame::On(Phase::Tasks).Add(this, &WebClient::Poll);
+  }
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
   ~WebClient() {
@@ -62,7 +69,7 @@ class WebClient : public Tracked {
     Transfer();
     for (const auto& job : std::vector(_jobs)) {
       if (job->exchange) Watch(*job);
-      if (!std::exchange(job->fresh, false)) Guarded("Web request", [&] { Notify(*job); });
+      if (job->sentInFrame < Frame::Begun()) Guarded("Web request", [&] { Notify(*job); });
     }
     for (const auto& job : _jobs) {
       if (!job->onDone) Detach(*job);

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/files/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/tasks/background.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
 
@@ -145,18 +147,29 @@ TEST_F(WebRequestsTest, ReadLocalFilesButAreNotRedirectedToThem) {
   EXPECT_TRUE(Await({.url = _server.Url("/trap")}).IsNetworkError());
 }
 
-TEST_F(WebRequestsTest, NeverEndInTheFrameTheyWereSentIn) {
-  std::uint64_t sent = 0;
-  std::uint64_t ended = 0;
-  Frame::On(Phase::Input).Add([&] {
-    if (sent != 0) return;
-    sent = Time::Frame();
-    Send({.url = "no such:address"}, [&](const WebReply&) { ended = Time::Frame(); });
-  });
+TEST_F(WebRequestsTest, EndInTheFrameAfterTheOneTheyWereSentIn) {
+  const auto file = _app.DataPath() / "ping.txt";
+  WriteFile(file, "pong");
+  // Read by a worker that is done before the next frame, and failing at once; sent before the
+  // frame's requests are looked at, and after.
+  const std::pair<Phase, std::string> cases[] = {{Phase::Animate, FileUrl(file)},
+                                                 {Phase::Animate, "no such:address"},
+                                                 {Phase::Input, "no such:address"}};
+  for (const auto& [phase, url] : cases) {
+    std::uint64_t sent = 0;
+    std::uint64_t ended = 0;
+    const auto send = Frame::On(phase).Add([&] {
+      if (sent != 0) return;
+      sent = Time::Frame();
+      Send({.url = url}, [&](const WebReply&) { ended = Time::Frame(); });
+      FinishBackgroundWork();
+    });
 
-  ASSERT_TRUE(_app.RunUntil([&] { return ended != 0; }));
+    for (int frame = 0; frame < 5 && ended == 0; ++frame) _app.Step();
 
-  EXPECT_GT(ended, sent);
+    EXPECT_EQ(ended, sent + 1) << url;
+    Frame::On(phase).Remove(send);
+  }
 }
 
 TEST_F(WebRequestsTest, FinishDuringAPause) {
