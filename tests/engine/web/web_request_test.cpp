@@ -202,10 +202,10 @@ TEST_F(WebRequestsTest, AreNotHeardOfOnceCancelledOrTheirOwnerIsDestroyed) {
 TEST_F(WebRequestsTest, InFlightEndWithTheApplication) {
   int replies = 0;
   _server.Stall("/stalled");
-  for (const auto& url : {_server.Url("/stalled"), FileUrl("/dev/null")}) {
-    Send({.url = url}, [&](const WebReply&) { ++replies; });
-  }
+  Send({.url = _server.Url("/stalled")}, [&](const WebReply&) { ++replies; });
   _app.Step();
+  // A file may be read before the next frame, which would end the request in that frame.
+  Send({.url = FileUrl("/dev/null")}, [&](const WebReply&) { ++replies; });
 
   _app.Relaunch();
   Await({.url = _server.Url("/hello")});
