@@ -43,9 +43,14 @@ class LibraryNodeService : public LibraryServiceBase {
 /// The object with this id in the registered service's library of `type`, or null. Creates nothing.
 Serial::ISerialize* FindLibraryObject(const Serial::Type& type, const std::string& id);
 
+/// Null also for an object that is not a `T`.
 template <class T>
 T* FindLibraryObject(const std::string& id) {
-  return dynamic_cast<T*>(FindLibraryObject(Serial::TypeOf<T>(), id));
+  Serial::ISerialize* object = FindLibraryObject(Serial::TypeOf<T>(), id);
+  // The chain of bases is much quicker than a cast, and tells for every class that has a library.
+  const Serial::Type* own = object ? object->GetType() : nullptr;
+  if (own && own->IsA(Serial::TypeOf<T>())) return static_cast<T*>(object);
+  return dynamic_cast<T*>(object);
 }
 
 }  // namespace Game::Core::Service::Library

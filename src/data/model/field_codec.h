@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "data/model/data_object.h"
@@ -29,13 +30,22 @@ DataObject& Locate(DataObject& object, AnyMember member) {
   return object.*Restore<Member>(member);
 }
 
+/// `FromValue`, with objects cast by their class's chain of bases where it tells.
+template <class Member>
+Member Unwrap(const Value& value) {
+  if constexpr (std::is_pointer_v<Member>) {
+    if (auto* object = CastByType<std::remove_pointer_t<Member>>(value.Object())) return object;
+  }
+  return FromValue<Member>(value);
+}
+
 template <class Member>
 struct Codec {
   static Value Get(const DataObject& object, AnyMember member) {
     return ToValue(object.*Restore<Member>(member));
   }
   static void Put(DataObject& object, AnyMember member, const Value& value) {
-    object.*Restore<Member>(member) = FromValue<Member>(value);
+    object.*Restore<Member>(member) = Unwrap<Member>(value);
   }
   static constexpr FieldCodec CODEC{FieldCodec::Shape::Single, &ValueTraits<Member>::Declared,
                                     nullptr, &Get, &Put};
@@ -52,7 +62,7 @@ struct Codec<std::vector<Item>> {
   }
   static void Put(DataObject& object, AnyMember member, const Value& value) {
     for (const Value& item : *value.If<Value::List>()) {
-      (object.*Restore<std::vector<Item>>(member)).push_back(FromValue<Item>(item));
+      (object.*Restore<std::vector<Item>>(member)).push_back(Unwrap<Item>(item));
     }
   }
   static constexpr FieldCodec CODEC{FieldCodec::Shape::List, &ValueTraits<Item>::Declared, nullptr,
@@ -71,7 +81,7 @@ struct Codec<OrderedMap<Key, Mapped>> {
   static void Put(DataObject& object, AnyMember member, const Value& value) {
     auto& map = object.*Restore<OrderedMap<Key, Mapped>>(member);
     for (const Value::Entry& entry : *value.If<Value::Map>()) {
-      map.Set(FromValue<Key>(entry.key), FromValue<Mapped>(entry.value));
+      map.Set(FromValue<Key>(entry.key), Unwrap<Mapped>(entry.value));
     }
   }
   static constexpr FieldCodec CODEC{FieldCodec::Shape::Map, &ValueTraits<Mapped>::Declared,

@@ -43,6 +43,25 @@ TEST_F(DataObjectTest, SingleKeysArePropertiesEvenWhenAbsent) {
   EXPECT_THROW(_toy.SetPropertyValue("colour", 1), DataError);
 }
 
+TEST_F(DataObjectTest, AnObjectKeyTakesItsClassAndItsInterfacesAndRefusesOthers) {
+  Toy& plain = Find<Toy>("b");
+  Part part;
+
+  _toy.SetPropertyValue("twin", ToValue(&_toy));
+  EXPECT_EQ(_toy.twin, &_toy);
+  _toy.SetPropertyValue("twin", ToValue(&plain));
+  EXPECT_EQ(_toy.twin, &plain);
+  _toy.SetPropertyValue("prize", ToValue<IPrize*>(&part));
+  EXPECT_EQ(_toy.prize, &part);
+  _toy.SetPropertyValue("part", Value());
+  EXPECT_EQ(_toy.part, nullptr);
+
+  EXPECT_THROW(_toy.SetPropertyValue("twin", ToValue(&Find<Box>("box"))), TypeError);
+  EXPECT_THROW(_toy.SetPropertyValue("prize", ToValue(&plain)), TypeError);
+  EXPECT_THROW(_toy.SetPropertyValue("part", 1), TypeError);
+  EXPECT_EQ(_toy.twin, &plain);
+}
+
 TEST_F(DataObjectTest, AClassKnowsTheTypesOfItsOwnAndItsBasesMembers) {
   const SerialObjectClassInfo& info = Ball::SerialClassInfo();
 
