@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ranges>
+#include <string_view>
 
 #include "data/library/library_service.h"
 #include "data/serial/type_util.h"
@@ -28,17 +30,17 @@ Step MakeLiteral(const std::string& text) {
 
 /// Of four accessor classes, the one whose family yields `type`; null if none does.
 template <class Bool, class Int, class String, class Object>
-Step MakeStep(const Type& type, AbstractObjectAccessor& parent, const std::string& name) {
-  if (type.kind == Kind::Bool) return std::make_unique<Bool>(parent, name);
-  if (type.kind == Kind::Int) return std::make_unique<Int>(parent, name);
-  if (type.kind == Kind::String) return std::make_unique<String>(parent, name);
-  if (type.IsA(TypeOf<StaticObject>())) return std::make_unique<Object>(parent, name);
+Step MakeStep(const Type& type, AbstractObjectAccessor& parent, std::string_view name) {
+  if (type.kind == Kind::Bool) return std::make_unique<Bool>(parent, std::string(name));
+  if (type.kind == Kind::Int) return std::make_unique<Int>(parent, std::string(name));
+  if (type.kind == Kind::String) return std::make_unique<String>(parent, std::string(name));
+  if (type.IsA(TypeOf<StaticObject>())) return std::make_unique<Object>(parent, std::string(name));
   return nullptr;
 }
 
 /// Appends the step that reads `name` from an object of `sourceType`, and gives the type it yields.
 const Type& RestoreChainElement(AccessorChain& steps, const Type& sourceType,
-                                const std::string& name) {
+                                std::string_view name) {
   auto& parent = *Cast<AbstractObjectAccessor>(steps.back().get());
   const SerialObjectClassInfo& info = sourceType.classInfo();
   const Type* type = info.GetParamOutType(name);
@@ -62,18 +64,20 @@ const Type& RestoreChainElement(AccessorChain& steps, const Type& sourceType,
 }  // namespace
 
 AccessorChain RestoreChain(const std::string& chain) {
-  const std::vector<std::string> pieces = StaticObject::SplitChain(chain);
-  const std::string& id = pieces.front();
+  const std::size_t dot = chain.find('.');
+  const std::string id = chain.substr(0, dot);
   AccessorChain steps;
   if (TypeUtil::EqualsIgnoringCase(id, "null")) {
     steps.push_back(std::make_unique<NullObjectAccessor>());
   } else if (auto* root = Core::Service::Library::FindLibraryObject<StaticObject>(id)) {
+    steps.reserve(1 + std::ranges::count(chain, '.'));
     steps.push_back(std::make_unique<ValueObjectAccessor>(root));
     const Type* type = root->GetType();
-    for (const std::string& name : std::views::drop(pieces, 1)) {
-      type = &RestoreChainElement(steps, *type, name);
+    // The pieces between the dots, empty ones included.
+    for (const auto name : std::views::split(std::string_view(chain), '.') | std::views::drop(1)) {
+      type = &RestoreChainElement(steps, *type, std::string_view(name.begin(), name.end()));
     }
-  } else if (pieces.size() == 1) {
+  } else if (dot == std::string::npos) {
     steps.push_back(MakeLiteral(id));
   } else {
     throw DataError(

@@ -105,6 +105,7 @@ TEST_F(AccessorsTest, AShortTextThatDoesNotResolveFailsTheLoad) {
             "root object  with id silver in reference chain silver.count does not exist"},
            {"gold.weight", "item has no \"weight\""},
            {"gold..count", "item has no \"\""},
+           {"gold.", "item has no \"\""},
            {"game.levels.count", "static_object has no \"count\""},
            {"game.ui_click", "game_data has no \"ui_click\""},
            {"gold.count.id", "AbstractObjectAccessor"},
