@@ -89,12 +89,16 @@ void GameDataManifest::DefineGeneratedClass(const Type& type) {
 void GameDataManifest::DefineLibraryType(std::string_view typeName, const Type& dataType) {
   IDataLibrary* library = &_libraryService->GetLibrary(dataType);
   const auto define = [library](const ISerialReadContext& context) {
-    std::string id(context.GetKey());
     // Only an object that is new joins the list, and only a new one is taken back on failure.
     const std::size_t known = library->IdList().size();
-    Definition object = Definition::Of(library->GetData(id, true));
+    Definition object = Definition::Of(library->GetData(std::string(context.GetKey()), true));
     if (library->IdList().size() != known) {
-      context.Document().OnRollback([library, id = std::move(id)] { library->RemoveData(id); });
+      // The steps run latest first, so the ids that joined later have left by then. Two words fit
+      // in the step without an allocation.
+      context.Document().OnRollback([library, known] {
+        const std::string id = library->IdList()[known];
+        library->RemoveData(id);
+      });
     }
     return object;
   };

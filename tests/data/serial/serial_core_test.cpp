@@ -1,8 +1,10 @@
+#include "data/library/library_service.h"
 #include "data/model/enumeration.h"
 #include "data/sample_classes.h"
 #include "data/serial/json/json_serializer.h"
 #include "data/serial/type_util.h"
 #include "framework/modules/module_type.h"
+#include "framework/services/service_locator.h"
 
 namespace Game::Data::Sample {
 namespace {
@@ -12,6 +14,7 @@ using Core::Serial::ConvertValue;
 using Core::Serial::FormatError;
 using Core::Util::TypeUtil;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -114,6 +117,22 @@ TEST(LibraryTest, FlatLibrariesKnowOnlyTheirOwnClass) {
   EXPECT_FALSE(service.GetLibrary(TypeOf<Toy>()).HasData("b"));
   EXPECT_THAT([&] { service.GetLibrary(TypeOf<Part>()).GetData("p", true); },
               ThrowsMessage<DataError>(StrEq("Can't find constructor!")));
+}
+
+class LibraryReadTest : public SampleTest {};
+
+TEST_F(LibraryReadTest, AFailedReadTakesBackEveryIdItFiledAndNoOther) {
+  Testing::LoadGameData(R"(<toy id="old"/>)");
+
+  EXPECT_EQ(Testing::LoadError(R"(<ball id="b"/><box id="x"/><toy id="old"/><toy id="t"/>
+                                  <part id="p" name="broken"/>)"),
+            "broken part");
+
+  auto& libraries = Core::RequireService<Library::ILibraryService>();
+  EXPECT_THAT(libraries.GetLibrary(TypeOf<StaticObject>()).IdList(), ElementsAre("old"));
+  EXPECT_THAT(libraries.GetLibrary(TypeOf<Toy>()).IdList(), ElementsAre("old"));
+  EXPECT_THAT(libraries.GetLibrary(TypeOf<Ball>()).IdList(), IsEmpty());
+  EXPECT_THAT(libraries.GetLibrary(TypeOf<Box>()).IdList(), IsEmpty());
 }
 
 }  // namespace
