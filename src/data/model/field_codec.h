@@ -61,9 +61,11 @@ struct Codec<std::vector<Item>> {
     return items;
   }
   static void Put(DataObject& object, AnyMember member, const Value& value) {
-    for (const Value& item : *value.If<Value::List>()) {
-      (object.*Restore<std::vector<Item>>(member)).push_back(Unwrap<Item>(item));
-    }
+    const Value::List& items = *value.If<Value::List>();
+    auto& list = object.*Restore<std::vector<Item>>(member);
+    // Most lists are read once, so they are made their full size at once.
+    if (list.empty()) list.reserve(items.size());
+    for (const Value& item : items) list.push_back(Unwrap<Item>(item));
   }
   static constexpr FieldCodec CODEC{FieldCodec::Shape::List, &ValueTraits<Item>::Declared, nullptr,
                                     &Get, &Put};
