@@ -1,8 +1,24 @@
 #include "data/library/library_service.h"
 
+#include "engine/core/global.h"
 #include "framework/services/service_locator.h"
 
 namespace Game::Core::Service::Library {
+namespace {
+
+/// The registered library service, once asked for. A service keeps its key until the globals are
+/// released, and this goes with them, so it never outlives the service.
+struct RegisteredLibraries {
+  ILibraryService* service = nullptr;
+};
+
+ILibraryService& LibraryService() {
+  auto& registered = Engine::Global<RegisteredLibraries>();
+  if (!registered.service) registered.service = &RequireService<ILibraryService>();
+  return *registered.service;
+}
+
+}  // namespace
 
 void LibraryServiceBase::RegisterLibrary(std::unique_ptr<IDataLibrary> library) {
   _libraries[&library->DataType()] = library.get();
@@ -24,7 +40,7 @@ std::unique_ptr<IDataLibrary> LibraryNodeService::CreateLibrary(const Serial::Ty
 }
 
 Serial::ISerialize* FindLibraryObject(const Serial::Type& type, const std::string& id) {
-  return RequireService<ILibraryService>().GetLibrary(type).GetData(id);
+  return LibraryService().GetLibrary(type).GetData(id);
 }
 
 }  // namespace Game::Core::Service::Library

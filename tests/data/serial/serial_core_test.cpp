@@ -135,5 +135,17 @@ TEST_F(LibraryReadTest, AFailedReadTakesBackEveryIdItFiledAndNoOther) {
   EXPECT_THAT(libraries.GetLibrary(TypeOf<Box>()).IdList(), IsEmpty());
 }
 
+TEST_F(LibraryReadTest, ObjectsAreFoundInTheServiceRegisteredNow) {
+  Testing::LoadGameData(R"(<ball id="b"/>)");
+  auto* first = Core::Service::Library::FindLibraryObject<Ball>("b");
+  ASSERT_NE(first, nullptr);
+
+  Engine::ReleaseGlobals();
+  UseSampleClasses();
+  EXPECT_EQ(Core::Service::Library::FindLibraryObject<Ball>("b"), nullptr);
+  Testing::LoadGameData(R"(<toy id="t"/>)");
+  EXPECT_EQ(Core::Service::Library::FindLibraryObject<Toy>("t"), &Testing::Find<Toy>("t"));
+}
+
 }  // namespace
 }  // namespace Game::Data::Sample
