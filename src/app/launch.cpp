@@ -11,6 +11,7 @@
 #include "game/main/main_module.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/preloader_scene.h"
+#include "game/scenes/screens.h"
 
 namespace Veldra {
 namespace {
@@ -63,6 +64,8 @@ void Launch(const ::Game::Core::Settings::GlobalSettingsDataLocalData& settings,
                   [restart](Engine::SceneObject& root) { BuildStartUp(root, restart); });
   scenes.Register(Module::Main::MainModule::SCENE_NAME, Scenes::BuildMainScene);
   scenes.Load(PreloaderMain::PRELOADER_SCENE);
+  // While the game data loads.
+  Scenes::PreloadStartScreen();
 }
 
 }  // namespace Veldra

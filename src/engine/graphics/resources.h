@@ -14,6 +14,10 @@ namespace Engine {
 /// "ui/icons/pause". Callers share one sprite for as long as any of them holds it.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 
+/// Starts reading and decoding the PNG or JPEG file of `LoadSprite(path)` on a worker thread, so
+/// that the sprite is ready, or nearly, when it is first loaded. Its errors are reported then.
+void PreloadSprite(std::string_view path);
+
 /// Decodes a PNG or JPEG file's bytes on a worker thread. It fails with `ImageError`.
 Future<std::shared_ptr<Texture>> DecodeTexture(std::string bytes);
 

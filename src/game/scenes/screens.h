@@ -24,6 +24,8 @@ namespace Veldra::Scenes {
 using SceneManagement::Modules::Game;
 using SceneManagement::Modules::StartMenu;
 
+/// Starts decoding the start screen's pictures, which the first screen shows.
+void PreloadStartScreen();
 void AddStartScreen(SceneObject& canvas, Form form);
 void AddLevelScreen(SceneObject& canvas, Form form);
 void AddCompleteScreen(SceneObject& canvas, Form form);

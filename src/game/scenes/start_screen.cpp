@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/animation/tracks.h"
@@ -19,8 +20,10 @@ using Engine::Vec2;
 using Theme::MARGIN;
 
 constexpr float FOOTER_HEIGHT = 124;
+constexpr std::string_view BACK_COVER = "ui/cover_harbour";
+constexpr std::string_view FRONT_COVER = "ui/cover_garden";
 
-SceneObject& AddSnapshot(SceneObject& pile, const std::string& picture, Vec2 position) {
+SceneObject& AddSnapshot(SceneObject& pile, std::string_view picture, Vec2 position) {
   constexpr float BORDER = 12;
   auto& photo = pile.AddChild("Snapshot").Place(Anchor::CENTER, {444, 304}, position);
   photo.AddChild("Shadow")
@@ -40,8 +43,8 @@ SceneObject& AddSnapshot(SceneObject& pile, const std::string& picture, Vec2 pos
 void AddPile(SceneObject& room, UI::PageView& page) {
   auto& pile = room.AddChild("Pile").Place(Anchor::CENTER, {630, 460});
   pile.Add<UI::ScaleToFit>();
-  auto& back = AddSnapshot(pile, "ui/cover_harbour", {-76, 52});
-  auto& front = AddSnapshot(pile, "ui/cover_garden", {74, -52});
+  auto& back = AddSnapshot(pile, BACK_COVER, {-76, 52});
+  auto& front = AddSnapshot(pile, FRONT_COVER, {74, -52});
   auto& find = front.AddChild("Find").Place(Anchor::CENTER, {84, 84}, {-21, 80});
   Disc(find, Engine::WHITE).SetBorder(10);
   Disc(find.AddChild("Ring").Fill(Insets::All(2)), Theme::MINT).SetBorder(6);
@@ -125,6 +128,11 @@ UI::StartMenuPopup& AddSettingsPopup(SceneObject& screen) {
 }
 
 }  // namespace
+
+void PreloadStartScreen() {
+  Engine::PreloadSprite(BACK_COVER);
+  Engine::PreloadSprite(FRONT_COVER);
+}
 
 void AddStartScreen(SceneObject& canvas, Form form) {
   auto& screen = canvas.AddChild("StartMenu");

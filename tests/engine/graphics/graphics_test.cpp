@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/files/files.h"
 #include "engine/graphics/blur.h"
@@ -133,6 +134,34 @@ TEST(ResourcesTest, LoadsSpritesByPathFromInsideTheAssetsOnly) {
   const Testing::LogCapture log;
   EXPECT_FALSE(LoadSprite("broken"));
   EXPECT_EQ(log.Errors().size(), 1U);
+}
+
+TEST(ResourcesTest, APreloadedSpriteIsTheSameAndFailsTheSameWay) {
+  const Testing::TempFolder assets;
+  const Bitmap cover(3, 2, GLASS);
+  WriteFile(assets.Path() / "ui/cover.png", PngOf(cover));
+  WriteFile(assets.Path() / "broken.png", "not an image");
+  std::vector<std::string> unloadedErrors;
+  {
+    const Testing::TestApp app(assets.Path());
+    const Testing::LogCapture log;
+    EXPECT_FALSE(LoadSprite("broken"));
+    unloadedErrors = log.Errors();
+  }
+  const Testing::TestApp app(assets.Path());
+  for (const char* path : {"ui/cover", "broken", "absent", "../outside"}) PreloadSprite(path);
+  // A file that was not there when preloading is looked for again when loading.
+  WriteFile(assets.Path() / "absent.png", PngOf(cover));
+  const Testing::LogCapture log;
+
+  const auto sprite = LoadSprite("ui/cover");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Name(), "cover");
+  EXPECT_EQ(*sprite->GetTexture()->Picture(), cover);
+  EXPECT_EQ(LoadSprite("ui/cover"), sprite);
+  EXPECT_FALSE(LoadSprite("broken"));
+  EXPECT_EQ(log.Errors(), unloadedErrors);
+  EXPECT_TRUE(LoadSprite("absent"));
 }
 
 }  // namespace
