@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "data/config/configs_service.h"
 #include "engine/files/files.h"
 #include "engine/web/web_request.h"
 #include "framework/modules/milestones.h"
+#include "framework/services/service_locator.h"
 #include "support/bad_disk.h"
 #include "support/edited_assets.h"
 #include "support/launched_game.h"
@@ -30,6 +32,20 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 fs::path ProfileOf(const LaunchedGame& game) { return game.DataPath() / "profile/profile.data"; }
+
+TEST(StartUpTest, TheGameDataIsAskedForInTheFirstFrameAndTheBarShowsFromTheSecond) {
+  LaunchedGame game;
+  const auto configs = [] {
+    return Game::Core::ServiceLocator::Instance()
+        .GetService<Game::Core::Service::Configs::IConfigsService>();
+  };
+  game.Begin();
+  game.Step();
+  EXPECT_TRUE(configs());
+  EXPECT_THAT(game.Texts(), Not(Contains(HasSubstr("Loading"))));
+  game.Step();
+  EXPECT_THAT(game.Texts(), Contains(HasSubstr("Loading")));
+}
 
 TEST(StartUpTest, AnUnreadableProfileIsLeftAloneUntilThePlayerStartsOver) {
   const LogCapture log;

@@ -41,14 +41,20 @@ void PreloaderMain::OnCreated() {
 void PreloaderMain::OnUpdate() {
   if (!std::exchange(_firstFrame, true)) {
     TrackMilestone("app_first_frame");
-  } else if (!std::exchange(_initializingStarted, true)) {
-    try {
-      serviceInitializer.Init();
-    } catch (const std::exception&) {
-      Fail(StartUpFailure::Program);
-      throw;  // The loop logs it.
-    }
+    // Before the frame is drawn: each round of reading that start-up does takes a frame.
+    Initialize();
+  } else if (!std::exchange(_progressStarted, true)) {
     StartProgress();
+  }
+}
+
+void PreloaderMain::Initialize() {
+  try {
+    serviceInitializer.Init();
+  } catch (const std::exception&) {
+    _progressStarted = true;  // There is no progress to show.
+    Fail(StartUpFailure::Program);
+    throw;  // The loop logs it.
   }
 }
 

@@ -12,7 +12,7 @@
 namespace Veldra::Core::App::Preloader {
 
 /// Starts the game from the preloader scene: the tracking pipeline as it is created, and in its
-/// second frame, when there is something on the screen, the outside SDKs and the application.
+/// first frame the outside SDKs and the application. The progress bar shows from the second frame.
 class PreloaderMain : public ::Game::Core::App::Preloader::PreloaderMain {
  public:
   /// The progress label's languages, such as "en_us", and its text in each.
@@ -35,6 +35,7 @@ class PreloaderMain : public ::Game::Core::App::Preloader::PreloaderMain {
   void AddInitializer() {
     serviceInitializer.Add(*_initializers.emplace_back(std::make_unique<Initializer>()));
   }
+  void Initialize();
   void StartProgress();
   void OnServicesInited(::Game::Core::IInitializableService& services);
   void OnGameAppInit();
@@ -46,7 +47,7 @@ class PreloaderMain : public ::Game::Core::App::Preloader::PreloaderMain {
   Engine::Handle<::Game::Core::App::Preloader::PreloaderProgress> _progress;
   Engine::Handle<VeldraApp> _app;
   bool _firstFrame = false;
-  bool _initializingStarted = false;
+  bool _progressStarted = false;
 };
 
 }  // namespace Veldra::Core::App::Preloader
