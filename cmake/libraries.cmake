@@ -16,7 +16,9 @@ pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
-pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
+# Only its headers: the notifier loads the library itself. Its calls hand over GLib's objects.
+pkg_check_modules(Notify REQUIRED libnotify)
+pkg_check_modules(GObject REQUIRED IMPORTED_TARGET gobject-2.0)
 pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)
 
 # Sets `result` to the installed font file of this name.

@@ -1,5 +1,6 @@
 #include "engine/sdk/desktop_notifier.h"
 
+#include <dlfcn.h>
 #include <libnotify/notify.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/app_info.h"
@@ -31,8 +33,41 @@ struct Releaser {
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
-bool ServiceReadsMarkup() {
-  GList* capabilities = notify_get_server_caps();
+/// The notification library, loaded by the notifier's thread rather than with the program: it
+/// brings a dozen libraries of its own, which would slow every start.
+struct Library {
+  /// Loads it, or leaves `handle` null if it or any of its functions is missing.
+  explicit Library(const std::string& file) : handle(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    const auto bind = [this](auto& function, const char* name) {
+      using Function = std::remove_reference_t<decltype(function)>;
+      if (handle) function = reinterpret_cast<Function>(dlsym(handle.get(), name));
+      if (!function) handle.reset();
+    };
+    bind(init, "notify_init");
+    bind(uninit, "notify_uninit");
+    bind(getAppName, "notify_get_app_name");
+    bind(getServerInfo, "notify_get_server_info");
+    bind(getServerCaps, "notify_get_server_caps");
+    bind(newNotification, "notify_notification_new");
+    bind(addAction, "notify_notification_add_action");
+    bind(show, "notify_notification_show");
+    bind(close, "notify_notification_close");
+  }
+
+  Owned<void, dlclose> handle;
+  decltype(&notify_init) init = nullptr;
+  decltype(&notify_uninit) uninit = nullptr;
+  decltype(&notify_get_app_name) getAppName = nullptr;
+  decltype(&notify_get_server_info) getServerInfo = nullptr;
+  decltype(&notify_get_server_caps) getServerCaps = nullptr;
+  decltype(&notify_notification_new) newNotification = nullptr;
+  decltype(&notify_notification_add_action) addAction = nullptr;
+  decltype(&notify_notification_show) show = nullptr;
+  decltype(&notify_notification_close) close = nullptr;
+};
+
+bool ServiceReadsMarkup(const Library& notify) {
+  GList* capabilities = notify.getServerCaps();
   bool found = false;
   for (const GList* entry = capabilities; entry != nullptr; entry = entry->next) {
     found = found || std::string_view(static_cast<const char*>(entry->data)) == "body-markup";
@@ -77,19 +112,20 @@ class DesktopNotifier::Connection {
 
   /// The whole life of the thread. The service's signals arrive in the context that was the
   /// thread's own when it first spoke to the service.
-  void Run(const std::string& applicationName) {
+  void Run(const std::string& applicationName, const std::string& library) {
+    const Library notify(library);
     g_main_context_push_thread_default(_context.get());
-    notify_init(applicationName.c_str());
-    _available = notify_get_server_info(nullptr, nullptr, nullptr, nullptr) != 0;
+    if (notify.handle) notify.init(applicationName.c_str());
+    _available = notify.handle && notify.getServerInfo(nullptr, nullptr, nullptr, nullptr) != 0;
 
     while (!_stopped) {
-      for (auto& notification : TakeWaiting()) Show(std::move(notification));
+      for (auto& notification : TakeWaiting()) Show(notify, std::move(notification));
       g_main_context_iteration(_context.get(), /*may_block=*/TRUE);
     }
 
-    for (const auto& [bubble, shown] : _shown) notify_notification_close(bubble, nullptr);
+    for (const auto& [bubble, shown] : _shown) notify.close(bubble, nullptr);
     _shown.clear();
-    notify_uninit();
+    if (notify.handle) notify.uninit();
     g_main_context_pop_thread_default(_context.get());
   }
 
@@ -104,17 +140,20 @@ class DesktopNotifier::Connection {
     return std::exchange(_toShow, {});
   }
 
-  void Show(LocalNotification notification) {
+  void Show(const Library& notify, LocalNotification notification) {
+    if (!notify.handle) {
+      --_unclosed;
+      return;
+    }
     std::string body = ValidText(notification.body);
-    if (_available && ServiceReadsMarkup()) body = EscapedMarkup(body);
+    if (_available && ServiceReadsMarkup(notify)) body = EscapedMarkup(body);
     Owned<NotifyNotification, g_object_unref> owned(
-        notify_notification_new(ValidText(notification.title).c_str(), body.c_str(), nullptr));
+        notify.newNotification(ValidText(notification.title).c_str(), body.c_str(), nullptr));
     NotifyNotification* bubble = owned.get();
-    notify_notification_add_action(bubble, CLICK_ACTION, notify_get_app_name(), &OnClicked, this,
-                                   nullptr);
+    notify.addAction(bubble, CLICK_ACTION, notify.getAppName(), &OnClicked, this, nullptr);
     g_signal_connect(bubble, "closed", G_CALLBACK(&OnClosed), this);
 
-    _available = notify_notification_show(bubble, nullptr) != 0;
+    _available = notify.show(bubble, nullptr) != 0;
     if (_available) {
       _shown[bubble] = {.bubble = std::move(owned), .notification = std::move(notification)};
     } else {
@@ -147,9 +186,11 @@ class DesktopNotifier::Connection {
   std::map<NotifyNotification*, Shown> _shown;  ///< Only the notifier's thread touches it.
 };
 
-DesktopNotifier::DesktopNotifier() : _connection(std::make_shared<Connection>()) {
+DesktopNotifier::DesktopNotifier(std::string library)
+    : _connection(std::make_shared<Connection>()) {
   std::packaged_task<void()> run(
-      [connection = _connection, name = AppInfo::Current().productName] { connection->Run(name); });
+      [connection = _connection, name = AppInfo::Current().productName,
+       library = std::move(library)] { connection->Run(name, library); });
   _finished = run.get_future();
   _thread = std::thread(std::move(run));
 }

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace Engine {
 /// notifier at a time, and what it has shown is withdrawn with it.
 class DesktopNotifier : public INotifier {
  public:
-  DesktopNotifier();
+  /// `library` is the notification library's file; without it there is no service.
+  explicit DesktopNotifier(std::string library = "libnotify.so.4");
   DesktopNotifier(const DesktopNotifier&) = delete;
   DesktopNotifier& operator=(const DesktopNotifier&) = delete;
   ~DesktopNotifier() override;

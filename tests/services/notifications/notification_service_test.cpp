@@ -182,13 +182,16 @@ TEST_F(NotifyingTest, ADeviceWithoutThemIsReportedUntilTheDataHasTakenNote) {
   EXPECT_EQ(Count("reports"), 1);
 }
 
-TEST(DesktopNotificationsTest, AreNotEnabledWithoutANotificationService) {
-  Testing::TestApp app;
-  Engine::LocalNotificationSdk sdk(std::make_unique<Engine::DesktopNotifier>());
-  sdk.Initialize();
-  sdk.Schedule({.title = "Nobody sees this"});
+TEST(DesktopNotificationsTest, AreNotEnabledWithoutANotificationServiceOrItsLibrary) {
+  for (const char* library : {"libnotify.so.4", "libnotify-missing.so.4"}) {
+    SCOPED_TRACE(library);
+    Testing::TestApp app;
+    Engine::LocalNotificationSdk sdk(std::make_unique<Engine::DesktopNotifier>(library));
+    sdk.Initialize();
+    sdk.Schedule({.title = "Nobody sees this"});
 
-  EXPECT_TRUE(app.RunUntil([&sdk] { return !sdk.AreEnabled(); }));
+    EXPECT_TRUE(app.RunUntil([&sdk] { return !sdk.AreEnabled(); }));
+  }
 }
 
 }  // namespace
