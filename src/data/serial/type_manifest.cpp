@@ -2,9 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "data/serial/serial_input.h"
 
 namespace Game::Core::Serial {
+
+std::size_t DefaultTypeManifest::ClassIdHash::operator()(std::string_view classId) const {
+  constexpr std::uint64_t MULTIPLIER = 0xFF51AFD7ED558CCD;
+  std::uint64_t hash = classId.size();
+  for (; classId.size() >= sizeof(std::uint64_t); classId.remove_prefix(sizeof(std::uint64_t))) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, classId.data(), sizeof(word));
+    hash = (hash ^ word) * MULTIPLIER;
+  }
+  std::uint64_t last = 0;
+  std::memcpy(&last, classId.data(), classId.size());
+  return static_cast<std::size_t>((hash ^ last) * MULTIPLIER);
+}
 
 TypeDefinitionRegistry& DefaultTypeManifest::DefineType(std::string_view typeName, const Type& type,
                                                         Definition classDefinition) {
@@ -14,14 +30,16 @@ TypeDefinitionRegistry& DefaultTypeManifest::DefineType(std::string_view typeNam
   registry.DataType = &type;
   registry.ClassDefinition =
       classDefinition.IsEmpty() ? Definition(type) : std::move(classDefinition);
-  _definitionByTypeName[registry.TypeName] = &registry;
+  // The earlier entry's key is its registry's name, which this one's replaces.
+  _definitionByTypeName.Erase(registry.TypeName);
+  _definitionByTypeName.TryEmplace(registry.TypeName, &registry);
   _definitionByClass[&type] = &registry;
   return registry;
 }
 
 const TypeDefinitionRegistry* DefaultTypeManifest::GetRegistry(std::string_view classId) const {
-  const auto found = _definitionByTypeName.find(classId);
-  return found == _definitionByTypeName.end() ? nullptr : found->second;
+  const TypeDefinitionRegistry* const* found = _definitionByTypeName.Find(classId);
+  return found ? *found : nullptr;
 }
 
 const TypeDefinitionRegistry* DefaultTypeManifest::GetRegistry(const Type* type) const {

@@ -3,10 +3,12 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "data/serial/data_storage.h"
 #include "data/serial/definition.h"
+#include "framework/util/flat_map.h"
 
 namespace Game::Core::Serial {
 
@@ -56,13 +58,15 @@ class DefaultTypeManifest : public IDataTypeManifest {
   void DefineEnum(std::string_view typeName, const Type& type);
 
  private:
-  std::deque<TypeDefinitionRegistry> _definitions;
-  /// Looks up a class id as it stands in the text, without copying it.
-  struct TextHash : std::hash<std::string_view> {
-    using is_transparent = void;
+  /// Hashes a class id eight letters at a time: ids are short, and one is looked up for every
+  /// object read.
+  struct ClassIdHash {
+    std::size_t operator()(std::string_view classId) const;
   };
-  std::unordered_map<std::string, const TypeDefinitionRegistry*, TextHash, std::equal_to<>>
-      _definitionByTypeName;
+
+  std::deque<TypeDefinitionRegistry> _definitions;
+  /// The keys are the registries' own names, which stay where they are.
+  Util::FlatMap<std::string_view, const TypeDefinitionRegistry*, ClassIdHash> _definitionByTypeName;
   std::unordered_map<const Type*, const TypeDefinitionRegistry*> _definitionByClass;
   std::unordered_map<const Type*, std::unique_ptr<IDataStorage>> _storage;
 };

@@ -80,6 +80,20 @@ TEST(ManifestTest, ATypeUnderTwoIdsIsWrittenUnderTheLater) {
   EXPECT_EQ(writer.Serialize(reader.Deserialize("<old/>", {})), R"({"_class":"new"})");
 }
 
+TEST(ManifestTest, AClassIdIsFoundByAllItsLettersAndTheLatestDefinition) {
+  Core::Serial::DefaultTypeManifest manifest;
+  manifest.DefineType("sample_formula", TypeOf<Formula>());
+  manifest.DefineType("sample_formulas", TypeOf<Part>());
+  manifest.DefineType("part", TypeOf<Formula>());
+  manifest.DefineType("part", TypeOf<Part>());
+
+  EXPECT_EQ(manifest.GetRegistry("sample_formula")->DataType, &TypeOf<Formula>());
+  EXPECT_EQ(manifest.GetRegistry("sample_formulas")->DataType, &TypeOf<Part>());
+  EXPECT_EQ(manifest.GetRegistry("sample_formul"), nullptr);
+  EXPECT_EQ(manifest.GetRegistry(std::string_view("part\0", 5)), nullptr);
+  EXPECT_EQ(manifest.GetRegistry("part")->DataType, &TypeOf<Part>());
+}
+
 TEST(ManifestTest, RefusesASecondStorageAndAClassWithoutAnId) {
   struct Nameless : Generated<Nameless, Part> {};
   Core::Serial::DefaultTypeManifest manifest;
