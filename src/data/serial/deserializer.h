@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/serial/document.h"
@@ -129,6 +130,9 @@ class AbstractReadContext : public ISerialReadContext {
   void Blame(std::string_view key) override { _deserializer.Enter(key); }
 
  protected:
+  /// For a key that is known only once the context can read its value.
+  void SetKey(std::string key) { _key = std::move(key); }
+
   AbstractDeserializer& _deserializer;
 
  private:

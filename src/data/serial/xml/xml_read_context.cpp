@@ -108,10 +108,12 @@ Value SerialReadXmlInfoV2::Deserialize(std::string_view key, XmlRaw raw,
 
 std::unique_ptr<ISerialReadContext> SerialReadXmlInfoV2::RootContext(pugi::xml_node element,
                                                                      const Definition& definition) {
-  const std::optional<std::string> id =
-      SerialReadXmlInfoV2(_deserializer, {}, element, definition).ReadText("id");
+  auto context =
+      std::make_unique<SerialReadXmlInfoV2>(_deserializer, std::string_view(), element, definition);
+  std::optional<std::string> id = context->ReadText("id");
   if (!id) throw DataError(std::string("invalid root object ") + element.name());
-  return std::make_unique<SerialReadXmlInfoV2>(_deserializer, *id, element, definition);
+  context->SetKey(std::move(*id));
+  return context;
 }
 
 pugi::xml_node SerialReadXmlInfoV2::Content(pugi::xml_node wrapper) const {
