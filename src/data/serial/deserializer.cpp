@@ -34,7 +34,7 @@ void AbstractDeserializer::ReadRootObjects(
   for (const auto& context : contexts) {
     Enter(context->GetKey());
     ISerialize* object = Define(*context).Object();
-    document.AddObjectById(_place->key, object);
+    document.AddObjectById(std::string(KeyOf(*_place)), object);
     roots.push_back({object, std::exchange(_place, top)});
   }
   for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -51,14 +51,19 @@ void AbstractDeserializer::ObjectReaded(ISerialize& object) {
 void AbstractDeserializer::Enter(std::string_view key) {
   const int depth = _place ? _place->depth + 1 : 0;
   if (depth > MAX_DEPTH) throw FormatError("the document is nested too deeply");
-  _place = &_places.emplace_back(Place{_place, std::string(key), depth});
+  _place = &_places.emplace_back(
+      Place{_place, _placeKeys.size(), static_cast<std::uint32_t>(key.size()), depth});
+  _placeKeys += key;
 }
 
 void AbstractDeserializer::Leave() {
   const Place* left = std::exchange(_place, _place->parent);
   // Only the way to a recorded object is needed again, should its post-read step fail.
   const bool isRecorded = !_readedOjects.empty() && _readedOjects.back().place == left;
-  if (left == &_places.back() && !isRecorded) _places.pop_back();
+  if (left == &_places.back() && !isRecorded) {
+    _placeKeys.resize(left->keyStart);
+    _places.pop_back();
+  }
 }
 
 Value AbstractDeserializer::ReadDocument(const Definition& definition,
@@ -68,6 +73,7 @@ Value AbstractDeserializer::ReadDocument(const Definition& definition,
   }
   _readedOjects.clear();
   _places.clear();
+  _placeKeys.clear();
   _place = nullptr;
   try {
     DefaultDocument::Transaction transaction(Document());
@@ -149,11 +155,16 @@ Value AbstractDeserializer::GetObjectByLink(const std::string& link, const Type*
   return value;
 }
 
+std::string_view AbstractDeserializer::KeyOf(const Place& place) const {
+  return std::string_view(_placeKeys).substr(place.keyStart, place.keySize);
+}
+
 std::string AbstractDeserializer::DescribePlace() const {
   std::string path;
   for (const Place* place = _place; place != nullptr && place->parent != nullptr;
        place = place->parent) {
-    path.insert(0, path.empty() ? place->key : place->key + '/');
+    if (!path.empty()) path.insert(0, 1, '/');
+    path.insert(0, KeyOf(*place));
   }
   return path.empty() ? "the document" : fmt::format("\"{}\"", path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -89,10 +90,11 @@ class AbstractDeserializer {
   virtual Value Define(const ISerialReadContext& context);
 
  private:
-  /// One step on the way from the top of the document to a value.
+  /// One step on the way from the top of the document to a value. Its key is in `_placeKeys`.
   struct Place {
     const Place* parent;
-    std::string key;
+    std::size_t keyStart;
+    std::uint32_t keySize;
     int depth;
   };
 
@@ -104,6 +106,7 @@ class AbstractDeserializer {
   const Definition& SpecifyDefinition(const ISerialReadContext& context) const;
   Value ReviveObject(const ISerialReadContext& context, const Definition& definition);
   Value GetObjectByLink(const std::string& link, const Type* type);
+  std::string_view KeyOf(const Place& place) const;
   std::string DescribePlace() const;
 
   DefaultTypeManifest _emptyManifest;
@@ -113,6 +116,9 @@ class AbstractDeserializer {
 
   std::vector<ReadObject> _readedOjects;
   std::deque<Place> _places;
+  /// The keys of `_places`, one after another in the same order, so that a key takes no
+  /// allocation of its own.
+  std::string _placeKeys;
   const Place* _place = nullptr;
 };
 

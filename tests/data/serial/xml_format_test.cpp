@@ -157,6 +157,8 @@ TEST_F(XmlFormatTest, TheLogSaysWhereTheMistakeIs) {
       {R"(<toy id="a"/><toy id="b" cost="x"/>)", R"("b/cost")"},
       {R"(<box id="c"><toys><e>d</e><e>gone</e></toys></box><toy id="d"/>)", R"("c/toys/1")"},
       {R"(<toy id="e"><part><part name="broken"/></part></toy><toy id="f"/>)", R"("e/part")"},
+      {R"(<toy id="the_first_of_two_toys"/><toy id="g" label="a label"><part><part name="broken"/></part><cost>3</cost></toy>)",
+       R"(Cannot read "g/part")"},
       {"\n\n<toy", "line 3"},
   };
   for (const auto& [document, place] : cases) {
