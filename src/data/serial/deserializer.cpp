@@ -34,7 +34,7 @@ void AbstractDeserializer::ReadRootObjects(
   for (const auto& context : contexts) {
     Enter(context->GetKey());
     ISerialize* object = Define(*context).Object();
-    document.AddObjectById(std::string(KeyOf(*_place)), object);
+    document.AddObjectById(KeyOf(*_place), object);
     roots.push_back({object, std::exchange(_place, top)});
   }
   for (std::size_t i = 0; i < roots.size(); ++i) {

@@ -22,9 +22,10 @@ DefaultDocument::Transaction::~Transaction() {
   }
   for (auto& waiting = _document._objectsToWrite; waiting.size() > _waitingBefore;
        waiting.pop_back()) {
-    const std::string id = std::move(*_document._idByObject.Find(waiting.back()));
+    // The ids were given in the order of the queue, so this one is the last that was kept.
+    _document._objectById.Erase(*_document._idByObject.Find(waiting.back()));
     _document._idByObject.Erase(waiting.back());
-    _document._objectById.Erase(id);
+    _document._ids.pop_back();
   }
 }
 
@@ -41,7 +42,7 @@ void DefaultDocument::Write(ISerialWriteOutput& output) {
     ISerialize* object = _objectsToWrite.front();
     _objectsToWrite.pop_front();
     _currentObject = object;
-    output.WriteRootObject(*_idByObject.Find(object), *object);
+    output.WriteRootObject(std::string(*_idByObject.Find(object)), *object);
   }
 }
 
@@ -59,28 +60,28 @@ std::optional<std::string> DefaultDocument::GetObjectLink(ISerialize& object) {
 }
 
 std::string DefaultDocument::AddObject(ISerialize& object) {
-  if (const std::string* id = _idByObject.Find(&object)) return *id;
+  if (const std::string_view* id = _idByObject.Find(&object)) return std::string(*id);
   std::string id = CreateLinkId();
   AddObjectById(id, &object);
   return id;
 }
 
-void DefaultDocument::AddObjectById(const std::string& id, ISerialize* object) {
+void DefaultDocument::AddObjectById(std::string_view id, ISerialize* object) {
   if (!object) throw std::invalid_argument(fmt::format("id:{}; obj:", id));
-  const auto [known, isNewId] = _objectById.TryEmplace(id, object);
-  if (!isNewId) {
+  if (ISerialize* const* known = _objectById.Find(id)) {
     if (*known != object) {
       throw DataError(
           fmt::format("object {}with id {}already mapped", Value(*known).ToString(), id));
     }
     return;
   }
-  const auto [otherId, isNewObject] = _idByObject.TryEmplace(object, id);
-  if (!isNewObject) {
-    _objectById.Erase(id);
+  if (const std::string_view* otherId = _idByObject.Find(object)) {
     throw DataError(
         fmt::format("object {}mapped with other id {}", Value(object).ToString(), *otherId));
   }
+  const std::string_view kept = _ids.emplace_back(id);
+  _objectById.TryEmplace(kept, object);
+  _idByObject.TryEmplace(object, kept);
   _objectsToWrite.push_back(object);
 }
 

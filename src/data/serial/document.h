@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/serial/data_storage.h"
@@ -51,7 +52,7 @@ class DefaultDocument : public ISerialize, public IDataStorage {
 
   /// The id of `object`, which is given one if it has none.
   std::string AddObject(ISerialize& object);
-  void AddObjectById(const std::string& id, ISerialize* object);
+  void AddObjectById(std::string_view id, ISerialize* object);
   std::string CreateLinkId();
 
   /// Keeps `object` for as long as the document lives, or until it is released.
@@ -67,8 +68,11 @@ class DefaultDocument : public ISerialize, public IDataStorage {
 
  private:
   std::vector<std::unique_ptr<ISerialize>> _objects;
-  Util::FlatMap<std::string, ISerialize*> _objectById;
-  Util::FlatMap<const ISerialize*, std::string> _idByObject;
+  /// The text of every id in the tables, in the order they were given. The tables look at it where
+  /// it stays, so that an id is kept once and their entries move as plain data when they grow.
+  std::deque<std::string> _ids;
+  Util::FlatMap<std::string_view, ISerialize*> _objectById;
+  Util::FlatMap<const ISerialize*, std::string_view> _idByObject;
   std::deque<ISerialize*> _objectsToWrite;
   const ISerialize* _currentObject = nullptr;
   int _linkId = 0;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/library/library_service.h"
 #include "data/model/enumeration.h"
 #include "data/sample_classes.h"
@@ -66,6 +68,30 @@ TEST(DocumentTest, AnObjectHasOneIdAndGetsANewOneWhenItNeedsIt) {
   EXPECT_THAT([&] { document.AddObjectById("other", &first); },
               ThrowsMessage<DataError>(StrEq("object Partmapped with other id obj1")));
   EXPECT_TRUE(document.GetObjectById("other").IsNone());
+}
+
+TEST(DocumentTest, AnUncommittedReadTakesBackItsIdsAndLeavesTheOlderOnes) {
+  Core::Serial::Basic::DefaultDocument document;
+  std::array<Part, 100> parts;
+  // Long enough to be kept apart from the tables, and enough of them to make the tables grow.
+  const auto idOf = [](std::size_t i) {
+    return fmt::format("an_id_longer_than_a_short_text_{}", i);
+  };
+  for (std::size_t i = 0; i < 50; ++i) document.AddObjectById(idOf(i), &parts[i]);
+  {
+    const Core::Serial::Basic::DefaultDocument::Transaction transaction(document);
+    for (std::size_t i = 50; i < parts.size(); ++i) document.AddObjectById(idOf(i), &parts[i]);
+  }
+
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_EQ(document.GetObjectById(idOf(i)).Object(), i < 50 ? &parts[i] : nullptr) << i;
+  }
+  EXPECT_FALSE(document.HasId(parts[50]));
+  EXPECT_EQ(document.AddObject(parts[7]), idOf(7));
+  EXPECT_EQ(document.AddObject(parts[99]), "obj1");
+  document.AddObjectById(idOf(50), &parts[50]);
+  EXPECT_EQ(document.GetObjectById(idOf(50)).Object(), &parts[50]);
+  EXPECT_EQ(document.GetObjectById("obj1").Object(), &parts[99]);
 }
 
 TEST(ManifestTest, ATypeUnderTwoIdsIsWrittenUnderTheLater) {
