@@ -125,9 +125,12 @@ class AbstractDeserializer {
 /// What the formats' read contexts share: the reader, and the key and definition of their value.
 class AbstractReadContext : public ISerialReadContext {
  public:
+  /// `key` must outlast the context, which is made and ended for each value read.
   AbstractReadContext(AbstractDeserializer& deserializer, std::string_view key,
                       const Definition& definition)
       : _deserializer(deserializer), _key(key), _definition(definition) {}
+  AbstractReadContext(const AbstractReadContext&) = delete;
+  AbstractReadContext& operator=(const AbstractReadContext&) = delete;
 
   std::string_view GetKey() const override { return _key; }
   const Definition& GetDefinition() const override { return _definition; }
@@ -136,13 +139,17 @@ class AbstractReadContext : public ISerialReadContext {
   void Blame(std::string_view key) override { _deserializer.Enter(key); }
 
  protected:
-  /// For a key that is known only once the context can read its value.
-  void SetKey(std::string key) { _key = std::move(key); }
+  /// For a key that the context keeps itself, such as one known only once it can read its value.
+  void SetKey(std::string key) {
+    _ownKey = std::move(key);
+    _key = _ownKey;
+  }
 
   AbstractDeserializer& _deserializer;
 
  private:
-  std::string _key;
+  std::string_view _key;
+  std::string _ownKey;
   const Definition& _definition;
 };
 

@@ -48,8 +48,10 @@ class SerialReadObjectInfo : public Basic::AbstractReadContext {
     const Definition byClassId;
     std::vector<std::unique_ptr<ISerialReadContext>> contexts;
     for (const auto& [id, value] : Members()) {
-      contexts.push_back(
-          std::make_unique<SerialReadObjectInfo>(_deserializer, id.ToString(), value, byClassId));
+      auto context = std::make_unique<SerialReadObjectInfo>(_deserializer, std::string_view(),
+                                                            value, byClassId);
+      context->SetKey(id.ToString());
+      contexts.push_back(std::move(context));
     }
     _deserializer.ReadRootObjects(contexts, document);
   }
