@@ -44,6 +44,17 @@ TEST(FlatMapTest, KeepsTheSameEntriesAsAnOrderedMapThroughAddingAndRemoving) {
       }
     }
   }
+  // Emptied from the front, so that each removal leaves a gap for a later entry to fill.
+  while (!expected.empty()) {
+    ASSERT_TRUE(map.Erase(expected.begin()->first));
+    expected.erase(expected.begin());
+    for (const auto& [key, value] : expected) {
+      const int* found = map.Find(key);
+      ASSERT_NE(found, nullptr) << key;
+      EXPECT_EQ(*found, value) << key;
+    }
+  }
+  EXPECT_TRUE(map.empty());
 }
 
 }  // namespace
