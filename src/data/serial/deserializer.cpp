@@ -11,6 +11,13 @@ namespace Game::Core::Serial::Basic {
 
 using Util::TypeUtil;
 
+namespace {
+
+/// How many objects ahead the passes over all of them ask for the next ones.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
+}  // namespace
+
 Value AbstractDeserializer::DeserializeObject(ISerialReadContext& context) {
   Enter(context.GetKey());
   Value value = Define(context);
@@ -38,6 +45,11 @@ void AbstractDeserializer::ReadRootObjects(
     roots.push_back({object, std::exchange(_place, top)});
   }
   for (std::size_t i = 0; i < roots.size(); ++i) {
+    // Made a whole pass ago, the objects and their contexts are no longer in the cache.
+    if (i + PREFETCH_AHEAD < roots.size()) {
+      __builtin_prefetch(roots[i + PREFETCH_AHEAD].object);
+      __builtin_prefetch(contexts[i + PREFETCH_AHEAD].get());
+    }
     _place = roots[i].place;
     contexts[i]->ReadRaw(*roots[i].object);
   }
@@ -104,6 +116,11 @@ void AbstractDeserializer::ReadPost() {
   std::size_t done = 0;
   try {
     for (; done < _readedOjects.size(); ++done) {
+      // The objects lie far apart and were read long ago: ask for those a few steps ahead while
+      // this one works.
+      if (done + PREFETCH_AHEAD < _readedOjects.size()) {
+        __builtin_prefetch(_readedOjects[done + PREFETCH_AHEAD].object);
+      }
       _place = _readedOjects[done].place;
       _readedOjects[done].object->ReadPost();
     }
