@@ -33,8 +33,10 @@ using testing::IsEmpty;
 
 fs::path ProfileOf(const LaunchedGame& game) { return game.DataPath() / "profile/profile.data"; }
 
-TEST(StartUpTest, TheGameDataIsAskedForInTheFirstFrameAndTheBarShowsFromTheSecond) {
-  LaunchedGame game;
+TEST(StartUpTest, TheGameDataIsAskedForInTheFirstFrameAndTheBarShowsWhileItIsRead) {
+  const EditedAssets assets;
+  LaunchedGame game(assets.Path());
+  HeldFile gameData(assets / "Config/game.xml");
   const auto configs = [] {
     return Game::Core::ServiceLocator::Instance()
         .GetService<Game::Core::Service::Configs::IConfigsService>();
@@ -45,6 +47,9 @@ TEST(StartUpTest, TheGameDataIsAskedForInTheFirstFrameAndTheBarShowsFromTheSecon
   EXPECT_THAT(game.Texts(), Not(Contains(HasSubstr("Loading"))));
   game.Step();
   EXPECT_THAT(game.Texts(), Contains(HasSubstr("Loading")));
+
+  gameData.Release();
+  game.AwaitSight("consent_accept");
 }
 
 TEST(StartUpTest, AnUnreadableProfileIsLeftAloneUntilThePlayerStartsOver) {

@@ -1,12 +1,18 @@
 #include "support/bad_disk.h"
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <stdexcept>
+#include <thread>
 #include <utility>
+
+#include "engine/files/files.h"
 
 namespace Testing {
 namespace {
@@ -48,6 +54,30 @@ ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
 ReadOnlyFolder::~ReadOnlyFolder() {
   SetOverridesPermissions(true);
   ChangeWritePermission(_folder, fs::perm_options::add);
+}
+
+HeldFile::HeldFile(fs::path path) : _path(std::move(path)), _text(Engine::ReadFile(_path)) {
+  fs::remove(_path);
+  if (::mkfifo(_path.c_str(), S_IRUSR | S_IWUSR) != 0) {
+    throw std::runtime_error("Cannot hold " + _path.string());
+  }
+}
+
+HeldFile::~HeldFile() {
+  if (!_writer.joinable()) Release();
+  // Stands in for a reader that never came, so that the writer is not waited for in vain.
+  const int standIn = ::open(_path.c_str(), O_RDWR | O_CLOEXEC);
+  _writer.join();
+  if (standIn >= 0) ::close(standIn);
+}
+
+void HeldFile::Release() {
+  // Opening a pipe to write waits for its reader, who may need frames that the test has yet to
+  // run.
+  _writer = std::jthread([path = _path, text = _text] {
+    Engine::WriteFile(path, text);
+    Engine::ReplaceFile(path, text);
+  });
 }
 
 }  // namespace Testing

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 namespace Testing {
 
@@ -30,6 +32,24 @@ class ReadOnlyFolder {
 
  private:
   std::filesystem::path _folder;
+};
+
+/// Until it is released, the one who reads the file waits for it, as on a slow disk. The file must
+/// exist, and is small enough to fit in a pipe, which it is meanwhile.
+class HeldFile {
+ public:
+  explicit HeldFile(std::filesystem::path path);
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  ~HeldFile();
+
+  /// Hands the file's text to its reader, now or when it comes, and puts the file back.
+  void Release();
+
+ private:
+  std::filesystem::path _path;
+  std::string _text;
+  std::jthread _writer;
 };
 
 }  // namespace Testing
