@@ -1,5 +1,7 @@
 #include "data/config/configs_service.h"
 
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "data/config/global_settings.h"
@@ -9,6 +11,7 @@
 #include "data/serial/xml/xml_deserializer.h"
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
+#include "engine/files/files.h"
 #include "engine/locale/localization.h"
 #include "framework/xml/xml_document.h"
 
@@ -22,8 +25,23 @@ constexpr const char* BUILD_VERSION = "inited";
 /// A server version that is downloaded whatever the saved copy has.
 constexpr const char* FORCED_VERSION = "forced";
 
-std::string BuildBase() {
-  return Engine::FileUrl(Engine::AppInfo::Current().assetsPath / "Config") + '/';
+std::filesystem::path BuildFolder() { return Engine::AppInfo::Current().assetsPath / "Config"; }
+
+std::string BuildBase() { return Engine::FileUrl(BuildFolder()) + '/'; }
+
+/// The build's list as it is on disk, if it can be read and names what is needed. A list that
+/// cannot is left to a download, which tells what is wrong with it as any other file's would.
+std::optional<pugi::xml_document> ReadBuildList(bool needsConfig, bool needsLocalization) {
+  try {
+    pugi::xml_document document =
+        Util::ParseXml(Engine::ReadFile(BuildFolder() / SettingsList::FILE_NAME));
+    const SettingsList list(document.document_element(), BuildBase());
+    if (needsConfig) list.ConfigAddresses();
+    if (needsLocalization) list.LocalizationAddress();
+    return document;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
 }
 
 bool HasRootObject(const pugi::xml_document& config, const std::string& id) {
@@ -136,6 +154,11 @@ void ConfigsService::LoadLocal() {
 }
 
 void ConfigsService::FetchFromBuild(bool needsConfig, bool needsLocalization) {
+  // Read at once, so that the files it names are asked for in this frame rather than the next.
+  if (const auto list = ReadBuildList(needsConfig, needsLocalization)) {
+    LoadFromBuild({list->document_element(), BuildBase()}, needsConfig, needsLocalization);
+    return;
+  }
   LoadXmlsCommand& download = PrepareDownload(
       {BuildBase() + SettingsList::FILE_NAME},
       [=, this](const pugi::xml_document& list) {

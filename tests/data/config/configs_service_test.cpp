@@ -7,6 +7,7 @@
 #include "data/sample_classes.h"
 #include "engine/files/files.h"
 #include "engine/locale/localization.h"
+#include "engine/tasks/background.h"
 #include "framework/xml/xml_document.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
@@ -121,6 +122,15 @@ TEST_F(ConfigsServiceTest, ALocalSourceReadsTheBuildWhateverIsSaved) {
   EXPECT_EQ(TableOrigin(), "build");
   EXPECT_EQ(_server.Requests().size(), requests);
   EXPECT_THAT(Engine::ReadFile(Saved("config.xml")), HasSubstr(R"(<root version="inited">)"));
+}
+
+TEST_F(ConfigsServiceTest, TheBuildsFilesAreReadInOneRound) {
+  Begin(ConfigSourceData::Local);
+  Engine::FinishBackgroundWork();
+  _app.Step();
+
+  EXPECT_THAT(_outcomes, ElementsAre("build"));
+  EXPECT_EQ(TableOrigin(), "build");
 }
 
 TEST_F(ConfigsServiceTest, DownloadsEachVersionOnceAndAForcedOneAlways) {
@@ -278,8 +288,13 @@ TEST_F(ConfigsServiceTest, ABuildThatCannotBeLoadedIsTheError) {
   EXPECT_EQ(Start(), "error");
   Ship("settings.xml", "<settings/>");
   EXPECT_EQ(Start(), "error");
+  EXPECT_THAT(_log.Errors().back(), HasSubstr("Path or files node in settings.xml not exist!"));
+  Ship("settings.xml", "not XML");
+  EXPECT_EQ(Start(), "error");
+  EXPECT_THAT(_log.Errors().back(), HasSubstr("settings.xml: No document element found"));
   std::filesystem::remove(_assets / "Config/settings.xml");
   EXPECT_EQ(Start(), "error");
+  EXPECT_THAT(_log.Errors().back(), HasSubstr("Couldn't open file"));
 }
 
 TEST_F(ConfigsServiceTest, ACopyThatCannotBeSavedIsStillUsed) {
