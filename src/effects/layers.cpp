@@ -56,7 +56,8 @@ decltype(auto) WithRule(LayerMergeType fn, Use use) {
 template <class Rule>
 void BlendOverlap(Engine::Bitmap& under, const Engine::Bitmap& over, Rule rule) {
   const std::size_t count = CHANNELS * std::min(under.Width(), over.Width());
-  for (int up = 1; up <= std::min(under.Height(), over.Height()); ++up) {
+  // The rows are aligned at the bottom, and are taken top first, in the order they lie in memory.
+  for (int up = std::min(under.Height(), over.Height()); up >= 1; --up) {
     const std::span<std::uint8_t> b = ChannelsOf(under, under.Height() - up);
     const std::span<const std::uint8_t> t = ChannelsOf(over, over.Height() - up);
     for (std::size_t i = 0; i < count; ++i) b[i] = ToChannel(rule(b[i], t[i]));
