@@ -47,9 +47,7 @@ Serial::ISerialize* FindLibraryObject(const Serial::Type& type, const std::strin
 template <class T>
 T* FindLibraryObject(const std::string& id) {
   Serial::ISerialize* object = FindLibraryObject(Serial::TypeOf<T>(), id);
-  // The chain of bases is much quicker than a cast, and tells for every class that has a library.
-  const Serial::Type* own = object ? object->GetType() : nullptr;
-  if (own && own->IsA(Serial::TypeOf<T>())) return static_cast<T*>(object);
+  if (T* found = Serial::CastByType<T>(object)) return found;
   return dynamic_cast<T*>(object);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "data/model/class_info.h"
@@ -66,26 +65,10 @@ class WithId : public Base, public IObject {
   std::string _id;
 };
 
-namespace Detail {
-
-/// `object` as a `T` if its class's chain of bases says it is one, and null otherwise. The chain is
-/// much quicker than a cast, and knows every data class that is not reached through a second base.
-template <class T>
-T* CastByType(Core::Serial::ISerialize* object) {
-  using Class = std::remove_cv_t<T>;
-  if constexpr (requires { static_cast<T*>(object); }) {
-    const Type* own = object ? object->GetType() : nullptr;
-    if (own && own->IsA(TypeOf<Class>())) return static_cast<T*>(object);
-  }
-  return nullptr;
-}
-
-}  // namespace Detail
-
 /// `object` as a `T`. Null stays null, and an object of another class is a `TypeError`.
 template <class T>
 T* Cast(Core::Serial::ISerialize* object) {
-  if (T* found = Detail::CastByType<T>(object)) return found;
+  if (T* found = Core::Serial::CastByType<T>(object)) return found;
   return FromValue<T*>(object);
 }
 

@@ -34,6 +34,7 @@ DataObject& Locate(DataObject& object, AnyMember member) {
 template <class Member>
 Member Unwrap(const Value& value) {
   if constexpr (std::is_pointer_v<Member>) {
+    using Core::Serial::CastByType;
     if (auto* object = CastByType<std::remove_pointer_t<Member>>(value.Object())) return object;
   }
   return FromValue<Member>(value);

@@ -153,4 +153,15 @@ const Type& TypeOf() {
   return Detail::TYPE<T>;
 }
 
+/// `object` as a `T` if its class's chain of bases says it is one, and null otherwise. The chain is
+/// much quicker than a cast, and knows every data class that is not reached through a second base.
+template <class T>
+T* CastByType(ISerialize* object) {
+  if constexpr (requires { static_cast<T*>(object); }) {
+    const Type* own = object ? object->GetType() : nullptr;
+    if (own && own->IsA(TypeOf<std::remove_cv_t<T>>())) return static_cast<T*>(object);
+  }
+  return nullptr;
+}
+
 }  // namespace Game::Core::Serial
