@@ -17,8 +17,12 @@ std::size_t DefaultTypeManifest::ClassIdHash::operator()(std::string_view classI
     std::memcpy(&word, classId.data(), sizeof(word));
     hash = (hash ^ word) * MULTIPLIER;
   }
+  // The last letters are gathered in a register: copied into memory one by one, they would be
+  // read back as one word before the copies had landed.
   std::uint64_t last = 0;
-  std::memcpy(&last, classId.data(), classId.size());
+  for (std::size_t i = 0; i < classId.size(); ++i) {
+    last |= std::uint64_t{static_cast<unsigned char>(classId[i])} << (8 * i);
+  }
   return static_cast<std::size_t>((hash ^ last) * MULTIPLIER);
 }
 
