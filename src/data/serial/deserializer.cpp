@@ -33,25 +33,25 @@ Value AbstractDeserializer::DeserializeObject(ISerialReadContext& context) {
   return value;
 }
 
-void AbstractDeserializer::ReadRootObjects(
-    const std::vector<std::unique_ptr<ISerialReadContext>>& contexts, DefaultDocument& document) {
+AbstractDeserializer::RootObject AbstractDeserializer::DefineRoot(
+    std::unique_ptr<ISerialReadContext> context, DefaultDocument& document) {
   const Place* const top = _place;
-  std::vector<ReadObject> roots;
-  roots.reserve(contexts.size());
-  for (const auto& context : contexts) {
-    Enter(context->GetKey());
-    ISerialize* object = Define(*context).Object();
-    document.AddObjectById(KeyOf(*_place), object);
-    roots.push_back({object, std::exchange(_place, top)});
-  }
+  Enter(context->GetKey());
+  ISerialize* object = Define(*context).Object();
+  document.AddObjectById(KeyOf(*_place), object);
+  return {.context = std::move(context), .read = {object, std::exchange(_place, top)}};
+}
+
+void AbstractDeserializer::ReadRootObjects(const std::vector<RootObject>& roots) {
+  const Place* const top = _place;
   for (std::size_t i = 0; i < roots.size(); ++i) {
     // Made a whole pass ago, the objects and their contexts are no longer in the cache.
     if (i + PREFETCH_AHEAD < roots.size()) {
-      __builtin_prefetch(roots[i + PREFETCH_AHEAD].object);
-      __builtin_prefetch(contexts[i + PREFETCH_AHEAD].get());
+      __builtin_prefetch(roots[i + PREFETCH_AHEAD].read.object);
+      __builtin_prefetch(roots[i + PREFETCH_AHEAD].context.get());
     }
-    _place = roots[i].place;
-    contexts[i]->ReadRaw(*roots[i].object);
+    _place = roots[i].read.place;
+    roots[i].context->ReadRaw(*roots[i].read.object);
   }
   _place = top;
 }

@@ -63,10 +63,15 @@ class AbstractDeserializer {
   /// The object, or failing that the plain data, that one raw value stands for.
   Value DeserializeObject(ISerialReadContext& context);
 
-  /// Creates and registers every root object before it reads the first, so links may point
-  /// forwards.
-  void ReadRootObjects(const std::vector<std::unique_ptr<ISerialReadContext>>& contexts,
-                       DefaultDocument& document);
+  /// A root object, made and registered but not read yet, with the context that reads it.
+  struct RootObject;
+
+  /// Makes the root object that `context` stands for and registers it in `document` under the
+  /// context's key. A format does this for every root object before it reads the first, so that
+  /// links may point forwards, and while the object's text is still in the cache.
+  RootObject DefineRoot(std::unique_ptr<ISerialReadContext> context, DefaultDocument& document);
+  /// Reads the root objects, in order.
+  void ReadRootObjects(const std::vector<RootObject>& roots);
 
   /// Records `object` for the post-read pass.
   void ObjectReaded(ISerialize& object);
@@ -103,6 +108,13 @@ class AbstractDeserializer {
     const Place* place;
   };
 
+ public:
+  struct RootObject {
+    std::unique_ptr<ISerialReadContext> context;
+    ReadObject read;
+  };
+
+ private:
   const Definition& SpecifyDefinition(const ISerialReadContext& context) const;
   Value ReviveObject(const ISerialReadContext& context, const Definition& definition);
   Value GetObjectByLink(const std::string& link, const Type* type);

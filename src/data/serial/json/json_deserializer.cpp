@@ -46,14 +46,14 @@ class SerialReadObjectInfo : public Basic::AbstractReadContext {
 
   void ReadDocumentRoot(Basic::DefaultDocument& document) override {
     const Definition byClassId;
-    std::vector<std::unique_ptr<ISerialReadContext>> contexts;
+    std::vector<Basic::AbstractDeserializer::RootObject> roots;
     for (const auto& [id, value] : Members()) {
       auto context = std::make_unique<SerialReadObjectInfo>(_deserializer, std::string_view(),
                                                             value, byClassId);
       context->SetKey(id.ToString());
-      contexts.push_back(std::move(context));
+      roots.push_back(_deserializer.DefineRoot(std::move(context), document));
     }
-    _deserializer.ReadRootObjects(contexts, document);
+    _deserializer.ReadRootObjects(roots);
   }
 
   bool HasRaw() const override { return !_rawData.IsNone(); }

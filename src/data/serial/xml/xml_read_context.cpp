@@ -63,11 +63,13 @@ Value::Map SerialReadXmlInfoV2::ReadMap(std::string_view key, const Type* keyTyp
 
 void SerialReadXmlInfoV2::ReadDocumentRoot(Basic::DefaultDocument& document) {
   const Definition byClassId;
-  std::vector<std::unique_ptr<ISerialReadContext>> contexts;
+  std::vector<Basic::AbstractDeserializer::RootObject> roots;
   for (const pugi::xml_node child : _rawData.element) {
-    if (XmlExtensions::IsElement(child)) contexts.push_back(RootContext(child, byClassId));
+    if (XmlExtensions::IsElement(child)) {
+      roots.push_back(_deserializer.DefineRoot(RootContext(child, byClassId), document));
+    }
   }
-  _deserializer.ReadRootObjects(contexts, document);
+  _deserializer.ReadRootObjects(roots);
 }
 
 Value SerialReadXmlInfoV2::GetRaw() const {
