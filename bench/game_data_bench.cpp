@@ -1,12 +1,14 @@
 // Reading game data of 1 to 20 MB, from its text to the end of the post-read pass, beside a bare
-// parse of the same text. The game reads once, into memory it has never touched: that is "cold".
-// With memory reused, the parse is spared its page faults and is a much sterner yardstick.
+// parse of the same text; neither the reader's end nor the parsed document's is timed. The game
+// reads once, into memory it has never touched: that is "cold". With memory reused, the parse is
+// spared its page faults and is a much sterner yardstick.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <malloc.h>
 #include <pugixml.hpp>
 
+#include <memory>
 #include <string>
 
 #include "app/classes/class_list.h"
@@ -75,8 +77,11 @@ void BareParse(benchmark::State& state) {
     state.PauseTiming();
     PrepareMemory(state);
     state.ResumeTiming();
-    pugi::xml_document document;
-    benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+    auto document = std::make_unique<pugi::xml_document>();
+    benchmark::DoNotOptimize(document->load_buffer(text.data(), text.size()));
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BareParse)->Apply(Sizes);
@@ -85,11 +90,14 @@ void ReadGameData(benchmark::State& state) {
   const std::string text = GameData(state);
   for (auto _ : state) {
     state.PauseTiming();
-    Game::Core::Serial::Xml::XMLDeserializer reader;
-    FreshManifest().Attach(reader);
+    auto reader = std::make_unique<Game::Core::Serial::Xml::XMLDeserializer>();
+    FreshManifest().Attach(*reader);
     PrepareMemory(state);
     state.ResumeTiming();
-    reader.Deserialize(text, reader.Document());
+    reader->Deserialize(text, reader->Document());
+    state.PauseTiming();
+    reader.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(ReadGameData)->Apply(Sizes);
