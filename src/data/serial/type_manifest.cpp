@@ -37,7 +37,7 @@ TypeDefinitionRegistry& DefaultTypeManifest::DefineType(std::string_view typeNam
   // The earlier entry's key is its registry's name, which this one's replaces.
   _definitionByTypeName.Erase(registry.TypeName);
   _definitionByTypeName.TryEmplace(registry.TypeName, &registry);
-  _definitionByClass[&type] = &registry;
+  *_definitionByClass.TryEmplace(&type, &registry).first = &registry;
   return registry;
 }
 
@@ -47,17 +47,17 @@ const TypeDefinitionRegistry* DefaultTypeManifest::GetRegistry(std::string_view 
 }
 
 const TypeDefinitionRegistry* DefaultTypeManifest::GetRegistry(const Type* type) const {
-  const auto found = _definitionByClass.find(type);
-  return found == _definitionByClass.end() ? nullptr : found->second;
+  const TypeDefinitionRegistry* const* found = _definitionByClass.Find(type);
+  return found ? *found : nullptr;
 }
 
 IDataStorage* DefaultTypeManifest::GetStorage(const Type* type) const {
-  const auto found = _storage.find(type);
-  return found == _storage.end() ? nullptr : found->second.get();
+  const std::unique_ptr<IDataStorage>* found = _storage.Find(type);
+  return found ? found->get() : nullptr;
 }
 
 void DefaultTypeManifest::RegisterStorage(const Type& type, std::unique_ptr<IDataStorage> storage) {
-  if (!_storage.try_emplace(&type, std::move(storage)).second) {
+  if (!_storage.TryEmplace(&type, std::move(storage)).second) {
     throw DataError("This storage already mapped!");
   }
 }

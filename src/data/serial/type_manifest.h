@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "data/serial/data_storage.h"
 #include "data/serial/definition.h"
@@ -67,8 +66,9 @@ class DefaultTypeManifest : public IDataTypeManifest {
   std::deque<TypeDefinitionRegistry> _definitions;
   /// The keys are the registries' own names, which stay where they are.
   Util::FlatMap<std::string_view, const TypeDefinitionRegistry*, ClassIdHash> _definitionByTypeName;
-  std::unordered_map<const Type*, const TypeDefinitionRegistry*> _definitionByClass;
-  std::unordered_map<const Type*, std::unique_ptr<IDataStorage>> _storage;
+  Util::FlatMap<const Type*, const TypeDefinitionRegistry*> _definitionByClass;
+  /// Asked for every link that is read.
+  Util::FlatMap<const Type*, std::unique_ptr<IDataStorage>> _storage;
 };
 
 }  // namespace Game::Core::Serial
