@@ -32,11 +32,20 @@ Character FirstCharacter(std::string_view text) {
   return code >= LEAST_CODE[length] && IsCodePoint(code) ? Character{code, length} : Character{};
 }
 
-bool StartsWithAsciiWord(std::string_view text) {
-  std::uint64_t word = 0;
-  if (text.size() < sizeof word) return false;
-  std::memcpy(&word, text.data(), sizeof word);
-  return (word & 0x8080'8080'8080'8080) == 0;
+/// How many bytes at the start of `text` are ASCII, counted in whole words: a document is mostly
+/// ASCII, so it is looked at four words at a time, and then one.
+std::size_t AsciiWords(std::string_view text) {
+  constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
+  std::size_t at = 0;
+  for (std::array<std::uint64_t, 4> words{}; at + sizeof words <= text.size(); at += sizeof words) {
+    std::memcpy(words.data(), text.data() + at, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & HIGH_BITS) != 0) break;
+  }
+  for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & HIGH_BITS) != 0) break;
+  }
+  return at;
 }
 
 }  // namespace
@@ -44,8 +53,8 @@ bool StartsWithAsciiWord(std::string_view text) {
 std::size_t ValidUtf8Length(std::string_view text) {
   std::string_view rest = text;
   while (!rest.empty()) {
-    const std::size_t length =
-        StartsWithAsciiWord(rest) ? sizeof(std::uint64_t) : FirstCharacter(rest).length;
+    const std::size_t ascii = AsciiWords(rest);
+    const std::size_t length = ascii != 0 ? ascii : FirstCharacter(rest).length;
     if (length == 0) break;
     rest.remove_prefix(length);
   }

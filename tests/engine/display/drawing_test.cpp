@@ -225,5 +225,17 @@ TEST(Utf8Test, RoundTripsAndReplacesWhatIsMalformed) {
   }
 }
 
+TEST(Utf8Test, TheValidLengthEndsAtTheFirstMalformedByteWhereverItIs) {
+  // Runs of ASCII are taken a word or four at a time, so every position in and around them counts.
+  for (std::size_t at = 0; at <= 70; ++at) {
+    const std::string before(at, 'a');
+    const std::string after(70 - at, 'a');
+    EXPECT_EQ(ValidUtf8Length(before + "\xC3\xA9" + after), 72) << at;
+    EXPECT_EQ(ValidUtf8Length(before + "\xC3(" + after), at) << at;
+    EXPECT_EQ(ValidUtf8Length(before + "\xF0\x9F\x90\xB6\xED\xA0\x80" + after), at + 4) << at;
+    EXPECT_EQ(ValidUtf8Length(before + "\xE2\x82"), at) << at;
+  }
+}
+
 }  // namespace
 }  // namespace Engine
