@@ -1,8 +1,12 @@
 #include "support/loopback_server.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -16,6 +20,29 @@ namespace {
 
 constexpr const char* HOST = "127.0.0.1";
 constexpr const char* CONTENT_TYPE = "application/octet-stream";
+
+/// Unlike the library's default, lets no other socket share the port: the server of another test
+/// that happened on it would take some of this one's connections.
+void OwnPortAlone(int socket) {
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+/// A socket bound to the port without listening on it, so that connections to it are refused and
+/// no other server is given it. The server binds beside it when it starts again.
+int HoldPort(int port) {
+  const int held = socket(AF_INET, SOCK_STREAM, 0);
+  OwnPortAlone(held);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (held < 0 || bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (held >= 0) close(held);
+    throw std::runtime_error("Cannot keep the port of the loopback server");
+  }
+  return held;
+}
 
 LoopbackServer::Request Record(const httplib::Request& request) {
   const std::size_t mark = request.target.find('?');
@@ -34,6 +61,14 @@ class LoopbackServer::State {
     Responder responder = [](const Request&) { return Reply{.status = 404}; };
     bool cutOff = false;
   };
+
+  State() = default;
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State() {
+    Stop();
+    if (_held >= 0) close(_held);
+  }
 
   int Port() const { return _port; }
 
@@ -66,6 +101,7 @@ class LoopbackServer::State {
     // An idle connection that is kept alive would delay stopping.
     _server->set_keep_alive_max_count(1);
     _server->set_tcp_nodelay(true);
+    _server->set_socket_options(OwnPortAlone);
     if (_port == 0) {
       _port = _server->bind_to_any_port(HOST);
     } else if (!_server->bind_to_port(HOST, _port)) {
@@ -78,14 +114,17 @@ class LoopbackServer::State {
     _thread = std::thread([this] { _server->listen_after_bind(); });
     // A server that is not running yet would ignore being stopped.
     while (!_server->is_running()) std::this_thread::yield();
+    if (_held >= 0) close(std::exchange(_held, -1));
   }
 
-  void Stop() {
+  /// With `holdPort`, the port stays this server's until it starts again.
+  void Stop(bool holdPort = false) {
     if (!_server) return;
     SetStopping(true);
     _server->stop();
     _thread.join();
     _server.reset();
+    if (holdPort) _held = HoldPort(_port);
   }
 
  private:
@@ -125,6 +164,8 @@ class LoopbackServer::State {
   std::optional<httplib::Server> _server;
   std::thread _thread;
   int _port = 0;
+  /// The socket that keeps the port while the server is stopped, or -1.
+  int _held = -1;
 
   // Guards what the server's threads share with the test, which is everything below.
   mutable std::mutex _mutex;
@@ -141,7 +182,7 @@ LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
   Start();
 }
 
-LoopbackServer::~LoopbackServer() { Stop(); }
+LoopbackServer::~LoopbackServer() = default;
 
 std::string LoopbackServer::Url(const std::string& path) const {
   return std::string("http://") + HOST + ":" + std::to_string(_state->Port()) + path;
@@ -168,7 +209,7 @@ void LoopbackServer::Stall(const std::string& path) { _state->SetStalled(path, t
 
 void LoopbackServer::Release(const std::string& path) { _state->SetStalled(path, false); }
 
-void LoopbackServer::Stop() { _state->Stop(); }
+void LoopbackServer::Stop() { _state->Stop(/*holdPort=*/true); }
 
 void LoopbackServer::Start() { _state->Start(); }
 

@@ -1,7 +1,11 @@
 #include "engine/web/web_request.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +42,23 @@ class Downloader : public Component {
   std::string _url;
   int* _replies;
 };
+
+/// Whether a server that shares its port, as HTTP servers do by default, could listen on the
+/// port of `url`.
+bool AnotherServerCouldTake(const std::string& url) {
+  const int other = socket(AF_INET, SOCK_STREAM, 0);
+  const int yes = 1;
+  setsockopt(other, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool taken =
+      bind(other, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      listen(other, 1) == 0;
+  close(other);
+  return taken;
+}
 
 class WebRequestsTest : public testing::Test {
  protected:
@@ -120,8 +141,11 @@ TEST_F(WebRequestsTest, TellAnHttpErrorFromANetworkError) {
 }
 
 TEST_F(WebRequestsTest, FailWhileTheServerIsAwayAndSucceedWhenItIsBack) {
+  // A test's server keeps its port to itself, away or not, so no other test's can answer on it.
+  EXPECT_FALSE(AnotherServerCouldTake(_server.Url()));
   _server.Stop();
   EXPECT_TRUE(Await({.url = _server.Url("/hello")}).IsNetworkError());
+  EXPECT_FALSE(AnotherServerCouldTake(_server.Url()));
   _server.Start();
   EXPECT_EQ(Await({.url = _server.Url("/hello")}).body, "hello");
 }
