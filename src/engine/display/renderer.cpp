@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace Engine {
@@ -16,6 +17,9 @@ SdlPtr<SDL_Renderer> CreateDevice(SDL_Window& window, bool waitForRefresh) {
   SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_BLEND);
   return device;
 }
+
+/// How many batches back an item may join one, past batches that it does not overlap.
+constexpr std::size_t LOOK_BACK = 64;
 
 /// Screen pixels to one pixel of the shape's picture, along the axis that has more of them.
 float PictureScale(const Shape& shape) {
@@ -52,15 +56,21 @@ void Renderer::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(_device.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(_device.get());
   Tessellator tessellator(list.clips);
+  _batchCount = 0;
   for (const auto& [shape, clip] : list.items) {
     const DrawList::Item item{_discs.For(shape).value_or(shape), clip};
     const Mesh& mesh = tessellator.Triangulate(item);
-    if (!mesh.indices.empty()) Draw(item.shape, mesh, static_cast<float>(list.size.y));
+    if (!mesh.indices.empty()) Add(item.shape, mesh, static_cast<float>(list.size.y));
+  }
+  for (const Batch& batch : std::span(_batches).first(_batchCount)) {
+    SDL_RenderGeometry(_device.get(), batch.texture, batch.vertices.data(),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
   }
   _textures.Sweep();
 }
 
-void Renderer::Draw(const Shape& shape, const Mesh& mesh, float screenHeight) {
+void Renderer::Add(const Shape& shape, const Mesh& mesh, float screenHeight) {
   SDL_Texture* texture = nullptr;
   Vec2 extent;
   if (shape.picture) {
@@ -73,16 +83,51 @@ void Renderer::Draw(const Shape& shape, const Mesh& mesh, float screenHeight) {
   }
 
   // The device counts downwards, on the screen and in textures alike.
-  _vertices.clear();
+  SDL_FPoint low{mesh.vertices[0].position.x, screenHeight - mesh.vertices[0].position.y};
+  SDL_FPoint high = low;
+  for (const Vertex& vertex : mesh.vertices) {
+    const SDL_FPoint at{vertex.position.x, screenHeight - vertex.position.y};
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+
+  // An item may be drawn before those that it does not overlap, with no pixel changed. Boxes that
+  // only touch count as overlapping.
+  Batch* batch = nullptr;
+  const std::size_t oldest = _batchCount > LOOK_BACK ? _batchCount - LOOK_BACK : 0;
+  for (std::size_t i = _batchCount; i-- > oldest;) {
+    Batch& earlier = _batches[i];
+    if (earlier.texture == texture) {
+      batch = &earlier;
+      break;
+    }
+    if (earlier.low.x <= high.x && low.x <= earlier.high.x && earlier.low.y <= high.y &&
+        low.y <= earlier.high.y) {
+      break;
+    }
+  }
+  if (batch) {
+    batch->low = {std::min(batch->low.x, low.x), std::min(batch->low.y, low.y)};
+    batch->high = {std::max(batch->high.x, high.x), std::max(batch->high.y, high.y)};
+  } else {
+    if (_batchCount == _batches.size()) _batches.emplace_back();
+    batch = &_batches[_batchCount++];
+    batch->texture = texture;
+    batch->low = low;
+    batch->high = high;
+    batch->vertices.clear();
+    batch->indices.clear();
+  }
+
+  const auto first = static_cast<int>(batch->vertices.size());
   for (const Vertex& vertex : mesh.vertices) {
     const Pixel color = vertex.color.ToPixel();
-    _vertices.push_back({{vertex.position.x, screenHeight - vertex.position.y},
-                         {color.r, color.g, color.b, color.a},
-                         {Clamp01(vertex.picturePoint.x * extent.x),
-                          Clamp01((1 - vertex.picturePoint.y) * extent.y)}});
+    batch->vertices.push_back({{vertex.position.x, screenHeight - vertex.position.y},
+                               {color.r, color.g, color.b, color.a},
+                               {Clamp01(vertex.picturePoint.x * extent.x),
+                                Clamp01((1 - vertex.picturePoint.y) * extent.y)}});
   }
-  SDL_RenderGeometry(_device.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                     mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+  for (const int index : mesh.indices) batch->indices.push_back(first + index);
 }
 
 }  // namespace Engine

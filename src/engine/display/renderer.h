@@ -26,13 +26,28 @@ class Renderer {
   void ForgetTextures() { _textures.Clear(); }
 
  private:
+  /// Triangles that go to the device in one call: those of items with one texture, which nothing
+  /// drawn between them overlaps. A driver's cost is mostly per call, and a screen alternates
+  /// textures often, as a row of badges does with their discs and captions.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    /// The box around the triangles, in device pixels.
+    SDL_FPoint low{};
+    SDL_FPoint high{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
   void Draw(const DrawList& list);
-  void Draw(const Shape& shape, const Mesh& mesh, float screenHeight);
+  /// Puts the item's triangles into the earliest batch that may draw them, or a new one.
+  void Add(const Shape& shape, const Mesh& mesh, float screenHeight);
 
   SdlPtr<SDL_Renderer> _device;
   DiscStamps _discs;
   TextureCache _textures;
-  std::vector<SDL_Vertex> _vertices;
+  /// The first `_batchCount` are this frame's; the rest keep their memory for the next.
+  std::vector<Batch> _batches;
+  std::size_t _batchCount = 0;
 };
 
 }  // namespace Engine

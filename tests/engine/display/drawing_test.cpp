@@ -19,6 +19,7 @@ using Testing::Player;
 
 constexpr Color RED{1, 0, 0};
 constexpr Color BLUE{0, 0, 1};
+constexpr Color GREEN{0, 1, 0};
 constexpr Vec2 MIDDLE{360, 640};
 
 /// The screen is black, so this is the area in pixels of what was drawn in red or white.
@@ -112,6 +113,24 @@ TEST_F(DrawingTest, OrderFadingGradientAndFillDecideEachPixel) {
   EXPECT_EQ(At(shot, 180, 1279), RED.ToPixel());
   EXPECT_EQ(At(shot, 180, 0), BLUE.ToPixel());
   EXPECT_NEAR(At(shot, 179, 0).r, 128, 1);
+}
+
+TEST_F(DrawingTest, AShapeIsDrawnOverAllThatCameBeforeItWhateverItsPicture) {
+  // The two discs share one picture, and only the square between them keeps them apart.
+  const auto shape = [&](float x, Color color, float radius) {
+    _root.AddChild("Shape")
+        .Place(Anchor::CENTER, {60, 60}, {x, 0})
+        .Add<Image>(color)
+        .SetRadius(radius);
+  };
+  shape(-40, RED, Image::ROUND);
+  shape(0, BLUE, 0);
+  shape(40, GREEN, Image::ROUND);
+
+  const Bitmap shot = Player::Screenshot();
+  EXPECT_EQ(At(shot, 310, 640), RED.ToPixel());
+  EXPECT_EQ(At(shot, 340, 640), BLUE.ToPixel());
+  EXPECT_EQ(At(shot, 380, 640), GREEN.ToPixel());
 }
 
 TEST_F(DrawingTest, APictureIsUprightAndShowsChangesOnceApplied) {
