@@ -5,6 +5,9 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(pugixml REQUIRED)
+# Everything links `pugixml::static`: the readers call the tree's small accessors for every
+# attribute and child they look at, and from the static library each is a direct call rather than
+# one through the shared library's table of addresses.
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(ZLIB REQUIRED)
