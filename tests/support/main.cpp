@@ -29,6 +29,12 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:_dri.so\nleak:libEGL_mesa.so\n";
 }
+// This compiler's runtime guesses the bounds of a block of a loaded library's thread-local storage
+// from the 16 bytes before it whenever the block starts 16 bytes past a page. Today's C library
+// puts no bounds there, so now and then the leak check at exit scans from a wild address and
+// crashes. Not following those blocks hides no leak: they and the thread's table of them are on the
+// heap, reached from the thread's own storage, and are scanned with the rest of it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 int main(int argc, char** argv) {
