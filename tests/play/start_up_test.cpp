@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/config/configs_service.h"
+#include "engine/core/app_info.h"
 #include "engine/files/files.h"
 #include "engine/web/web_request.h"
 #include "framework/modules/milestones.h"
@@ -333,6 +334,26 @@ TEST(PushedGameDataTest, ThatCannotStartTheGameGivesWayToTheLastThatCould) {
     EXPECT_EQ(game.Play(), "4");
     EXPECT_EQ(game.Downloads(), 3U);
   }
+}
+
+TEST(PushedGameDataTest, IsNotTriedWhileItsTrialCannotBeRecorded) {
+  const LogCapture log;
+  PushedGame game;
+  game.Push("2");
+  EXPECT_EQ(game.Play(), "2");
+  // Without the record, a start that the push stopped could not be told from the next one.
+  const fs::path record = game.DataPath() / "config" / Engine::BuildVersion() / "trial.xml";
+  fs::create_directories(record);
+
+  game.Push("3", {{"game.xml", "login_action>", "logon_action>"}});
+  EXPECT_EQ(game.Play(), "2");
+  EXPECT_EQ(game.Play(), "2");
+  EXPECT_EQ(game.Downloads(), 3U);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+
+  fs::remove(record);
+  game.Push("4");
+  EXPECT_EQ(game.Play(), "4");
 }
 
 TEST(PushedGameDataTest, WhoseTableCannotBeFetchedIsShownWithTheSavedOne) {

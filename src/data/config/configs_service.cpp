@@ -223,8 +223,12 @@ void ConfigsService::TryServerConfig(pugi::xml_document& config, const std::stri
     FallBack("it failed to start the game before");
     return;
   }
-  // On disk before it is read, so that even a start that dies of it leaves it refused.
-  _recorded = SavedConfig::SaveTrial(tried);
+  // On disk before it is read, so that even a start that dies of it leaves it refused. Without
+  // the record such a start could not be told from the next, which would fail the same way.
+  if (!SavedConfig::SaveTrial(tried)) {
+    FallBack("its trial cannot be recorded, so it waits for a later start");
+    return;
+  }
   if (!Parse(config)) {
     // Files that cannot be read are like files that cannot be downloaded: the server may mend
     // them under the same version, so they are tried again at the next start.

@@ -29,10 +29,11 @@ class IConfigsService : public IInitializableService {
   virtual void ConfirmStarted() = 0;
 };
 
-/// Takes the first configuration that can be read: the server's, if the build settings ask for it
-/// and it is new and has not failed before; then the saved copy; then the build's. If none can,
-/// that is its error. It always reaches exactly one outcome. The server's table is used only with
-/// the server's configuration, and in its absence the saved or the build's table is.
+/// Takes the first configuration that can be read: the server's, if the build settings ask for it,
+/// it is new, it has not failed before and its trial can be recorded; then the saved copy; then the
+/// build's. If none can, that is its error. It always reaches exactly one outcome. The server's
+/// table is used only with the server's configuration, and in its absence the saved or the build's
+/// table is.
 class ConfigsService : public IConfigsService, public StartUpStep {
  public:
   explicit ConfigsService(Data::ClassList classes,
@@ -43,7 +44,7 @@ class ConfigsService : public IConfigsService, public StartUpStep {
 
   void Init() override;
 
-  bool IsOnTrial() const override { return _serverConfig == ServerConfig::OnTrial && _recorded; }
+  bool IsOnTrial() const override { return _serverConfig == ServerConfig::OnTrial; }
   void ConfirmStarted() override;
 
  private:
@@ -85,10 +86,8 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   std::optional<SavedConfig::TriedConfig> _failedTrial;
 
   ServerConfig _serverConfig = ServerConfig::Absent;
-  /// While it is on trial, with its version.
+  /// While it is on trial, with its version. Its trial is on disk.
   std::shared_ptr<pugi::xml_document> _trialConfig;
-  /// Whether the trial is on disk.
-  bool _recorded = false;
   /// The server's table. It is imported once the server's configuration has been read.
   std::optional<std::string> _serverLocalization;
   /// Whether the saved or the build's table has been asked for.

@@ -298,7 +298,7 @@ TEST_F(ConfigsServiceTest, ABuildThatCannotBeLoadedIsTheError) {
 }
 
 TEST_F(ConfigsServiceTest, ACopyThatCannotBeSavedIsStillUsed) {
-  Engine::WriteFile(_app.DataPath() / "config", "a file in the folder's way");
+  std::filesystem::create_directories(Saved("config.xml"));
   Push("1", "server");
 
   EXPECT_EQ(Start(), "server");
