@@ -15,6 +15,7 @@ namespace {
 
 using Serial::DataError;
 using Serial::Value;
+using Serial::Json::FailAsJson;
 using LocalData = GlobalSettingsDataLocalData;
 
 /// Stores the value of one key.
@@ -24,7 +25,7 @@ using Setter = std::function<void(const Value&)>;
 Setter Object(std::map<std::string, Setter> setters) {
   return [setters = std::move(setters)](const Value& object) {
     const auto* members = object.If<Value::Map>();
-    if (!members) object.FailAs("an object");
+    if (!members) FailAsJson(object, "an object");
     for (const auto& [name, value] : *members) {
       try {
         const auto setter = setters.find(name.ToString());
@@ -38,7 +39,11 @@ Setter Object(std::map<std::string, Setter> setters) {
 }
 
 Setter Text(std::string& setting) {
-  return [&setting](const Value& value) { setting = Serial::FromValue<std::string>(value); };
+  return [&setting](const Value& value) {
+    const auto* text = value.If<std::string>();
+    if (!text) FailAsJson(value, "a string");
+    setting = *text;
+  };
 }
 
 Setter Platformed(ValuePlatformed& setting) {
@@ -47,7 +52,7 @@ Setter Platformed(ValuePlatformed& setting) {
 
 Setter Source(ConfigSourceData& setting) {
   return [&setting](const Value& value) {
-    if (value != "Local" && value != "Remote") value.FailAs(R"("Local" or "Remote")");
+    if (value != "Local" && value != "Remote") FailAsJson(value, R"("Local" or "Remote")");
     setting = value == "Local" ? ConfigSourceData::Local : ConfigSourceData::Remote;
   };
 }
@@ -55,7 +60,7 @@ Setter Source(ConfigSourceData& setting) {
 Setter Params(std::vector<LocalData::Param>& setting) {
   return [&setting](const Value& value) {
     const auto* items = value.If<Value::List>();
-    if (!items) value.FailAs("a list");
+    if (!items) FailAsJson(value, "a list");
     setting.clear();
     for (const Value& item : *items) {
       LocalData::Param& param = setting.emplace_back();
@@ -108,9 +113,9 @@ void GlobalSettingsDataLocalData::Overlay(std::string_view json) {
   const Value tree = Serial::Json::ParseJson(json);
   if (!tree.If<Value::Map>()) {
     const auto start = std::min(json.find_first_not_of(" \t\n\r"), json.size());
-    throw DataError(fmt::format(
-        "{}: the settings must be a JSON object, not {}", Serial::Json::PlaceOf(json, start),
-        tree.If<Value::List>() ? "a list" : Serial::Json::FormatJson(tree)));
+    throw DataError(fmt::format("{}: the settings must be a JSON object, not {}",
+                                Serial::Json::PlaceOf(json, start),
+                                Serial::Json::DescribeJson(tree)));
   }
   overlay(tree);
 }

@@ -64,9 +64,17 @@ TEST_F(SettingsTest, ABadFileIsOneLineThatNamesTheKeyOrThePlace) {
        "mine.json: line 1, column 1: the settings must be a JSON object, not a list"},
       {"\n  \"http://host\"",
        R"(mine.json: line 2, column 3: the settings must be a JSON object, not "http://host")"},
+      {"5", "mine.json: line 1, column 1: the settings must be a JSON object, not the number 5"},
       {R"({"adUnits": {"BANNER_AD_UNIT_ID": 5}})",
-       R"(BANNER_AD_UNIT_ID: expected an object, found "5")"},
+       "BANNER_AD_UNIT_ID: expected an object, found the number 5"},
+      {R"({"serverUrl": 5})", "mine.json: serverUrl: expected a string, found the number 5"},
+      {R"({"serverUrl": "5", "companyName": false})",
+       "companyName: expected a string, found false"},
+      {R"({"storeHost": null})", "storeHost: expected a string, found null"},
+      {R"({"supportAddress": {}})", "supportAddress: expected a string, found an object"},
+      {R"({"defaultParamsArray": {"Key": "x"}})", "expected a list, found an object"},
       {R"({"configSource": "Cloud"})", R"(expected "Local" or "Remote", found "Cloud")"},
+      {R"({"configSource": 1})", R"(expected "Local" or "Remote", found the number 1)"},
       {R"({"defaultParamsArray": [{"Key": "x"}, {"Key": "x"}]})", R"("x" is there twice)"},
   };
   for (const auto& mistake : cases) {

@@ -70,7 +70,7 @@ TEST_F(JsonFormatTest, MistakesAreNamed) {
       {R"({"a": {"class": "toy", "twin": []}})", "expected an object, found a list"},
       {R"({"a": {"class": "toy", "cost": 1.5}})", "not a valid int"},
       {R"({"a": {"class": "toy", "cost": 18446744073709551615}})", "not a valid"},
-      {R"({"a": {"class": "toy", "label": {}}})", "expected a scalar, found a map"},
+      {R"({"a": {"class": "toy", "label": {}}})", "expected a scalar, found an object"},
       {R"({"a": {"class": "toy", "prize": {}}})", "Type has no defined constructor!"},
       {R"({"a": {"class": "box"}})", R"(The key "toys" is not present)"},
       {R"({"a": {"class": "box", "toys": "a"}})", R"(expected a list, found "a")"},

@@ -75,7 +75,7 @@ class SerialReadObjectInfo : public Basic::AbstractReadContext {
     if (!member || member->IsNone()) return std::nullopt;
     if (!member->IsSimple()) {
       Blame(key);
-      member->FailAs("a scalar");
+      FailAsJson(*member, "a scalar");
     }
     return member->ToString();
   }
@@ -83,7 +83,7 @@ class SerialReadObjectInfo : public Basic::AbstractReadContext {
  private:
   const Value::Map& Members() const {
     const auto* members = _rawData.If<Value::Map>();
-    if (!members) _rawData.FailAs("an object");
+    if (!members) FailAsJson(_rawData, "an object");
     return *members;
   }
 
@@ -101,7 +101,7 @@ class SerialReadObjectInfo : public Basic::AbstractReadContext {
     const Value* member = Find(key);
     if (!member) throw DataError(fmt::format("The key \"{}\" is not present", key));
     const auto* collection = member->If<Collection>();
-    if (!collection) member->FailAs(expected);
+    if (!collection) FailAsJson(*member, expected);
     return *collection;
   }
 
@@ -133,7 +133,7 @@ Value ObjectDeserializer::ReadTree(const Value& tree, const Definition& definiti
 Value JSONDeserializer::Deserialize(std::string_view text, const Definition& definition) {
   return ReadDocument(definition, [&] {
     const Value tree = ParseJson(text);
-    if (tree.GetKind() != Kind::Map) tree.FailAs("an object");
+    if (tree.GetKind() != Kind::Map) FailAsJson(tree, "an object");
     return ReadTree(tree, definition);
   });
 }

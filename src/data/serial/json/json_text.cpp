@@ -146,6 +146,18 @@ std::string FormatJson(const Value& tree) {
   return json;
 }
 
+std::string DescribeJson(const Value& tree) {
+  if (tree.If<Value::List>()) return "a list";
+  if (tree.If<Value::Map>()) return "an object";
+  const std::string json = FormatJson(tree);
+  const bool number = tree.IsSimple() && !tree.If<bool>() && !tree.If<std::string>();
+  return number ? "the number " + json : json;
+}
+
+void FailAsJson(const Value& tree, std::string_view expected) {
+  throw TypeError(fmt::format("expected {}, found {}", expected, DescribeJson(tree)));
+}
+
 std::string PlaceOf(std::string_view text, std::size_t offset) {
   const std::string_view before = text.substr(0, offset);
   const auto lineStart = before.rfind('\n') + 1;  // 0 on the first line
