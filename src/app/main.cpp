@@ -15,6 +15,9 @@
 
 namespace {
 
+/// As for any command whose command line is wrong.
+constexpr int USAGE_ERROR = 2;
+
 /// Runs the game until it quits. Tells whether the player has asked to start it again.
 bool Play(const Veldra::Options& options) {
   const auto settings =
@@ -43,6 +46,9 @@ int main(int argc, char** argv) {
     while (options && Play(*options)) {
     }
     return EXIT_SUCCESS;
+  } catch (const Veldra::UsageError& error) {
+    std::fprintf(stderr, "veldra: %s\n", error.what());
+    return USAGE_ERROR;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "veldra: %s\n", error.what());
     return EXIT_FAILURE;

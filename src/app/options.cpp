@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/app_info.h"
 #include "engine/files/files.h"
@@ -19,6 +20,17 @@ constexpr int MIN_SIDE = 160;
 constexpr int MAX_SIDE = 8192;
 /// Made and removed again in the data folder, to learn whether it takes new files.
 constexpr std::string_view PROBE_FILE = ".writable";
+constexpr std::string_view HELP = "--help tells what it takes";
+
+/// `"a"`, `"a" and "b"`, `"a", "b" and "c"`.
+std::string Enumerate(const std::vector<std::string>& words) {
+  std::string list;
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    if (index > 0) list += index + 1 == words.size() ? " and " : ", ";
+    list += fmt::format("\"{}\"", words[index]);
+  }
+  return list;
+}
 
 std::optional<int> ParseSide(std::string_view text) {
   int side = 0;
@@ -33,9 +45,8 @@ Engine::Vec2Int ParseSize(std::string_view text) {
     const auto height = ParseSide(text.substr(cross + 1));
     if (width && height) return {*width, *height};
   }
-  throw std::invalid_argument(
-      fmt::format("--size: \"{}\" is not a size such as 540x960, from {} to {} a side", text,
-                  MIN_SIDE, MAX_SIDE));
+  throw UsageError(fmt::format("--size: \"{}\" is not a size such as 540x960, from {} to {} a side",
+                               text, MIN_SIDE, MAX_SIDE));
 }
 
 /// Makes the folder if it is missing. Progress and downloads are written there all the time, so a
@@ -66,23 +77,35 @@ std::optional<Options> ParseOptions(std::span<const char* const> arguments) {
   CLI::App parser("Veldra, a spot-the-difference puzzle game", "veldra");
   parser.set_version_flag("--version", Engine::BuildVersion());
   const auto add = [&parser](const char* name, const char* value, const char* help, auto take) {
-    return parser.add_option_function<std::string>(name, take, help)->option_text(value);
+    return parser.add_option_function<std::string>(name, take, help)->type_name(value);
   };
   add("--data-dir", "DIR", "Where progress and downloads are kept",
       [&](const std::string& path) { options.dataDir = path; });
   add("--assets", "DIR", "The game's assets folder", [&](const std::string& path) {
+    if (!std::filesystem::is_directory(path)) {
+      throw std::invalid_argument(fmt::format("--assets: there is no folder {}", path));
+    }
     options.assets = path;
-  })->check(CLI::ExistingDirectory);
+  });
   add("--settings", "FILE", "Build settings in JSON, laid over the shipped ones",
       [&](const std::string& path) { options.settings = path; });
   add("--size", "WxH", "The window's size in pixels",
       [&](const std::string& size) { options.size = ParseSize(size); });
+
+  // Left to itself, the parser names unknown arguments last to first.
+  parser.allow_extras();
 
   try {
     parser.parse(static_cast<int>(arguments.size()), arguments.data());
   } catch (const CLI::Success& answered) {
     parser.exit(answered);
     return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    throw UsageError(fmt::format("{}; {}", error.what(), HELP));
+  }
+  if (const auto unknown = parser.remaining(); !unknown.empty()) {
+    throw UsageError(fmt::format("unknown argument{} {}; {}", unknown.size() > 1 ? "s" : "",
+                                 Enumerate(unknown), HELP));
   }
   options.dataDir = std::filesystem::absolute(options.dataDir);
   options.assets = std::filesystem::absolute(options.assets);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 #include "engine/math/geometry.h"
 
@@ -16,8 +17,16 @@ struct Options {
   std::optional<Engine::Vec2Int> size;
 };
 
-/// `arguments` starts with the program's name. A bad option is an exception of one line. Makes the
-/// data folder if it is missing. Gives nothing if it has printed the help or the version instead.
+/// A command line that is wrong in itself, whatever the files it names: an unknown option or an
+/// option without its value, say.
+class UsageError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+/// `arguments` starts with the program's name. A bad option is an exception of one line, a
+/// `UsageError` if the words themselves are wrong. Makes the data folder if it is missing. Gives
+/// nothing if it has printed the help or the version instead.
 std::optional<Options> ParseOptions(std::span<const char* const> arguments);
 
 }  // namespace Veldra

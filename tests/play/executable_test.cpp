@@ -89,18 +89,26 @@ TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
   Engine::WriteFile(_data / "prose.json", "Settings\n");
   Engine::WriteFile(_data / "list.json", R"(["serverUrl", ""])");
   Engine::WriteFile(_data / "cut.json", "{\n  \"serverUrl\": \"\",\n");
+  Engine::WriteFile(_data / "number.json", R"({"serverUrl": 5})");
+  // A command line wrong in itself exits 2 and points to the help; a file it names, 1.
   const struct {
     std::vector<std::string> options;
     std::string complaint;
-  } cases[] = {{{"--colour"}, "--colour"},
-               {{"--size", "540"}, "--size"},
-               {{"--size", "0x0"}, "--size"},
-               {{"--assets", _data / "nowhere"}, "nowhere"},
+    int status = 1;
+  } cases[] = {{{"--colour"}, R"(unknown argument "--colour"; --help tells what it takes)", 2},
+               {{"--colour", "red"}, R"(unknown arguments "--colour" and "red"; --help)", 2},
+               {{"--size"}, "--size: 1 required WxH missing; --help", 2},
+               {{"--size", "540"}, "--size", 2},
+               {{"--size", "0x0"}, "--size", 2},
+               {{"--assets", _data / "nowhere"},
+                "--assets: there is no folder " + (_data / "nowhere").string()},
                {{"--settings", _data / "missing.json"}, "missing.json"},
                {{"--settings", _data / "typo.json"}, "serverURL"},
                {{"--settings", _data / "prose.json"}, "prose.json: line 1, column 1: this is not"},
                {{"--settings", _data / "list.json"}, "list.json: line 1, column 1: the settings"},
                {{"--settings", _data / "cut.json"}, "cut.json: line 3, column 1: the text ends"},
+               {{"--settings", _data / "number.json"},
+                "number.json: serverUrl: expected a string, found the number 5"},
                {{"--data-dir", _data / "typo.json"},
                 "cannot keep files in " + (_data / "typo.json").string()},
                {{"--data-dir", "/proc/veldra"}, "cannot keep files in /proc/veldra"},
@@ -109,9 +117,9 @@ TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
   auto environment = Headless();
   environment.push_back("XDG_DATA_HOME=" + (_data / "home").string());
 
-  for (const auto& [options, complaint] : cases) {
+  for (const auto& [options, complaint, status] : cases) {
     Process game("veldra", options, environment);
-    EXPECT_EQ(game.AwaitExit(), 1) << complaint;
+    EXPECT_EQ(game.AwaitExit(), status) << complaint;
     EXPECT_THAT(game.Output(), AllOf(StartsWith("veldra: "), HasSubstr(complaint)));
     EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
   }
