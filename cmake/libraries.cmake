@@ -16,6 +16,8 @@ find_library(CSV_LIBRARY csv REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 # The sound library under SDL, only to keep what it prints out of the game's output.
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
+# The display library under SDL, for the same reason.
+pkg_check_modules(Wayland REQUIRED IMPORTED_TARGET wayland-client)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)

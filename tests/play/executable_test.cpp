@@ -125,6 +125,17 @@ TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
   }
 }
 
+TEST_F(ExecutableTest, NamesTheDisplayItCannotOpenBeforeAnyLibrarySaysAWord) {
+  // An X display that nothing serves, and no way to a Wayland one, which its library complains of.
+  Process game("veldra", With({}),
+               {"SDL_VIDEODRIVER=", "DISPLAY=:65000",
+                "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "SDL_AUDIODRIVER=dummy",
+                "DBUS_SESSION_BUS_ADDRESS=disabled:", "SPDLOG_LEVEL=info"});
+
+  EXPECT_EQ(game.AwaitExit(), 1);
+  EXPECT_EQ(game.Output(), "veldra: No display: nothing answers at DISPLAY=:65000.\n");
+}
+
 TEST_F(ExecutableTest, WithoutASoundCardSaysSoItselfAndLeavesTheRestToTheDebugLog) {
   // A sound library that knows of no card, as on a machine that has none.
   Engine::WriteFile(_data / "alsa.conf", "");

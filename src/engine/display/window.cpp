@@ -1,14 +1,23 @@
 #include "engine/display/window.h"
 
 #include <fmt/format.h>
+#include <wayland-client-core.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/display/renderer.h"
 #include "engine/display/screen.h"
 #include "engine/display/system_input.h"
@@ -21,6 +30,39 @@ namespace {
 constexpr float SHARE_OF_DISPLAY = 0.9F;
 constexpr Vec2Int SMALLEST_SIZE{180, 320};
 
+/// Whether the Wayland library is to keep quiet, as it is while SDL looks for a display.
+std::atomic<bool>& QuietDisplayLibrary() {
+  static std::atomic<bool> quiet;
+  return quiet;
+}
+
+/// Takes a line of the Wayland library's own. While SDL looks for a display, the library complains
+/// of the displays that are not there (of XDG_RUNTIME_DIR, say), before the game can say in one
+/// line which display it could not open; so those lines go to the debug log. Later ones go to
+/// standard error, as they would without the game.
+void LogDisplayLibrary(const char* format, va_list arguments) {
+  if (!QuietDisplayLibrary()) {
+    std::vfprintf(stderr, format, arguments);
+    return;
+  }
+  std::array<char, 512> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  std::string_view line = text.data();
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  Log::Debug("Display library: {}", line);
+}
+
+/// Names the displays that the environment leads to, as none of them could be opened.
+std::string NoDisplay() {
+  std::vector<std::string> tried;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* display = std::getenv(variable);
+    if (display && *display) tried.push_back(fmt::format("{}={}", variable, display));
+  }
+  if (tried.empty()) return "No display: neither DISPLAY nor WAYLAND_DISPLAY is set.";
+  return fmt::format("No display: nothing answers at {}.", fmt::join(tried, " or "));
+}
+
 /// SDL's video and events, for as long as it lives.
 class VideoSystem {
  public:
@@ -31,8 +73,13 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // SDL takes an empty SDL_VIDEODRIVER for none, and so does the game.
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverChosen = chosen != nullptr && *chosen != '\0';
+    wl_log_set_handler_client(&LogDisplayLibrary);
+    QuietDisplayLibrary() = true;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    QuietDisplayLibrary() = false;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw std::runtime_error(fmt::format("No display: {}", SDL_GetError()));
 
@@ -40,7 +87,7 @@ class VideoSystem {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY leads to one.");
+      throw std::runtime_error(NoDisplay());
     }
   }
   VideoSystem(const VideoSystem&) = delete;
