@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "effects/pixel_loops.h"
 #include "effects/vectors.h"
@@ -39,6 +40,30 @@ std::int64_t FloorOf(int a, int b, float p, int d) {
   const std::int64_t denominator = d * ONE;
   const std::int64_t quotient = numerator / denominator;
   return quotient - (numerator % denominator < 0 ? 1 : 0);
+}
+
+/// The least base r, and k, with r^k = `value`.
+std::pair<int, int> AsPower(int value) {
+  for (int base = 2; base * base <= value; ++base) {
+    int raised = base;
+    int power = 1;
+    for (; raised < value; raised *= base) ++power;
+    if (raised == value) return {base, power};
+  }
+  return {value, 1};
+}
+
+/// Whether c^g >= n, for g = (p + 100) / 100 with p exact and c, n >= 2: whether p is at least
+/// 100 log_c(n / c). When c and n are powers of one base, that logarithm is a fraction and is
+/// compared exactly. Otherwise it is transcendental and, for c and n up to 255, further from every
+/// float than 5e-13 of its size, while the double computed here is within 2e-15 of its size: so
+/// comparing with the double decides exactly.
+bool PowerReaches(int c, float p, int n) {
+  const auto [base, power] = AsPower(c);
+  const auto [nBase, nPower] = AsPower(n);
+  if (base == nBase) return static_cast<double>(p) * power >= 100.0 * (nPower - power);
+  const double threshold = 100 * std::log1p(static_cast<double>(n - c) / c) / std::log(c);
+  return p >= threshold;
 }
 
 /// c + f (255 - c) when f = p / 100 is positive, else c + f c. A share beyond 100% gives what 100%
@@ -177,10 +202,18 @@ BitmapW& posterize(BitmapW& image, float p) {
 }
 
 BitmapW& gamma(BitmapW& image, float p) {
-  // Powers fall arbitrarily close to whole numbers, so they need doubles and a far smaller slack.
-  constexpr double SLACK = 1e-9;
-  const double power = 1 + (Util::clamp(p, -100, 100) / 100.0);
-  return MapColors(image, [power](int c) { return static_cast<int>(std::pow(c, power) + SLACK); });
+  const float percent = Percent(p);
+  const double power = 1 + (percent / 100.0);
+  return MapColors(image, [&](int c) {
+    // 0^0 is 1.
+    if (c == 0) return percent == -100 ? 1 : 0;
+    if (c == 1) return 1;
+    // Truncating the power in doubles may miss by one either way; exact comparisons settle it.
+    int whole = std::clamp(static_cast<int>(std::pow(c, power)), 1, MAX_CHANNEL);
+    while (whole < MAX_CHANNEL && PowerReaches(c, percent, whole + 1)) ++whole;
+    while (whole > 1 && !PowerReaches(c, percent, whole)) --whole;
+    return whole;
+  });
 }
 
 BitmapW& contrast(BitmapW& image, float p) {

@@ -138,6 +138,79 @@ TEST_P(EffectsTest, PercentageFiltersGiveTheirExactFormulasAtEveryLevel) {
   }
 }
 
+/// Whether c^a = n^b, by comparing the powers of each prime in them.
+bool EqualPowers(int c, std::int64_t a, int n, std::int64_t b) {
+  // Each factor divides out of both, so no multiple of it is a factor later.
+  for (int factor = 2; factor <= 255; ++factor) {
+    std::int64_t inC = 0;
+    std::int64_t inN = 0;
+    for (; c % factor == 0; c /= factor) ++inC;
+    for (; n % factor == 0; n /= factor) ++inN;
+    if (a * inC != b * inN) return false;
+  }
+  return true;
+}
+
+/// c^g with g = (p + 100) / 100, truncated and clamped. Near a whole number, it is that number
+/// only if the whole-number powers say so; otherwise 64-bit mantissas are far finer than the
+/// distance to it.
+int Power(int c, float p) {
+  const float percent = std::clamp(p, -100.0F, 100.0F);
+  if (c < 2) return c == 1 || percent == -100 ? 1 : 0;
+  // c^(p / 100) is within 2^-10 ln(255) / 100 of 1, so c^g is within 0.02 of c, on p's side.
+  if (std::abs(percent) < 0x1p-10F) return percent < 0 ? c - 1 : c;
+
+  const long double power = std::pow(static_cast<long double>(c), 1 + (percent / 100.0L));
+  const long double whole = std::round(power);
+  if (std::abs(power - whole) > whole * 1e-16L) return std::min(static_cast<int>(power), 255);
+  // g = a / b, with p a whole number of 2^-34ths.
+  constexpr std::int64_t B = std::int64_t{100} << 34;
+  const auto a = static_cast<std::int64_t>(std::ldexp(static_cast<double>(percent), 34)) + B;
+  const int n = static_cast<int>(whole);
+  EXPECT_TRUE(n > 255 || EqualPowers(c, a, n, B))
+      << c << "^g, for p = " << p << ", is too close to " << n << " to tell";
+  return std::min(n, 255);
+}
+
+TEST_P(EffectsTest, GammaTruncatesTheExactPower) {
+  struct Case {
+    float p;
+    int c;
+    int expected;
+  };
+  // 14^1.09522886 is 17.9999999997; 32^1.2 is 64 and 225^0.5 is 15.
+  for (const Case& each : std::vector<Case>{{9.522886F, 14, 17},
+                                            {9.522887F, 14, 18},
+                                            {20, 32, 64},
+                                            {std::nextafter(20.0F, 0.0F), 32, 63},
+                                            {-50, 225, 15},
+                                            {std::nextafter(-50.0F, -100.0F), 225, 14},
+                                            {-1e-30F, 200, 199},
+                                            {1e-30F, 200, 200},
+                                            {-100, 0, 1},
+                                            {100, 16, 255}}) {
+    BitmapW image = Uniform(1, 1, {7, each.c, each.c, each.c});
+    EXPECT_TRUE(Shows(Effects::gamma(image, each.p),
+                      Uniform(1, 1, {7, each.expected, each.expected, each.expected})))
+        << each.p << " " << each.c;
+  }
+
+  std::vector<float> percentages = Percentages();
+  for (const float p : {-75.0F, -50.0F, -25.0F, 25.0F, 50.0F, 75.0F, -1e-40F}) {
+    percentages.insert(percentages.end(), {p, std::nextafter(p, -200.0F)});
+  }
+  const BitmapW levels = Levels();
+  for (const float p : percentages) {
+    std::array<int, 256> powers{};
+    for (int c = 0; c < 256; ++c) powers[c] = Power(c, p);
+    BitmapW image = levels.Clone();
+    ASSERT_TRUE(Shows(Effects::gamma(image, p), [&](int x, int y) {
+      const Color old = levels.GetPixel(x, y);
+      return Color(old.a, powers[old.r], powers[old.g], powers[old.b]);
+    })) << p;
+  }
+}
+
 TEST_P(EffectsTest, SepiaMixesInExactThousandths) {
   for (const BitmapW& picture : {Testing::Speckled(67, 31), Uniform(17, 3, {9, 255, 255, 255})}) {
     BitmapW image = picture.Clone();
