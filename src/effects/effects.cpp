@@ -197,7 +197,11 @@ BitmapW& invert(BitmapW& image) {
 }
 
 BitmapW& posterize(BitmapW& image, float p) {
-  const auto step = static_cast<int>(FULL / Util::clamp(p, 1, FULL));
+  const double levels = Util::clamp(p, 1, FULL);
+  // Rounding may carry the quotient up to the next whole number, never further and never down;
+  // whole multiples of the levels are exact in a double, so the product tells.
+  int step = static_cast<int>(MAX_CHANNEL / levels);
+  if (step * levels > MAX_CHANNEL) --step;
   return MapColors(image, [step](int c) { return c / step * step; });
 }
 

@@ -224,6 +224,22 @@ TEST_P(EffectsTest, SepiaMixesInExactThousandths) {
   }
 }
 
+TEST_P(EffectsTest, PosterizeStepsByTheWholeQuotient) {
+  const BitmapW levels = Levels();
+  for (int count = 1; count <= 255; ++count) {
+    const auto near = static_cast<float>(255.0 / count);
+    for (const float p : {std::nextafter(near, 0.0F), near, std::nextafter(near, 256.0F)}) {
+      const auto step = static_cast<int>((Exact(255) / Exact::Of(std::clamp(p, 1.0F, 255.0F))).Floor());
+      const auto posterized = [step](int c) { return c / step * step; };
+      BitmapW image = levels.Clone();
+      ASSERT_TRUE(Shows(Effects::posterize(image, p), [&](int x, int y) {
+        const Color old = levels.GetPixel(x, y);
+        return Color(old.a, posterized(old.r), posterized(old.g), posterized(old.b));
+      })) << p;
+    }
+  }
+}
+
 /// The tone curve through `points`, sampled as its definition says: in single precision, each
 /// coordinate truncated, and later samples overwriting earlier ones.
 std::array<int, 1024> Curve(const std::array<Point, 4>& points) {
@@ -263,6 +279,8 @@ TEST_P(EffectsTest, FiltersGiveTheseColours) {
       {[](BitmapW& image) { Effects::alpha(image, 0); }, {127, 100, 200, 30}},
       {[](BitmapW& image) { Effects::invert(image); }, {80, 155, 55, 225}},
       {[](BitmapW& image) { Effects::posterize(image, 4); }, {80, 63, 189, 0}},
+      // 255 / 28.333334 is 8.9999998, so the step is 8.
+      {[](BitmapW& image) { Effects::posterize(image, 28.333334F); }, {80, 96, 200, 24}},
       {[](BitmapW& image) { Effects::posterize(image, 0); }, {80, 0, 0, 0}},
       {[](BitmapW& image) { Effects::posterize(image, 999); }, {80, 100, 200, 30}},
       {[](BitmapW& image) { Effects::sepia(image); }, {80, 198, 177, 137}},
