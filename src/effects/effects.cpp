@@ -290,12 +290,12 @@ BitmapW& curves(BitmapW& image, Point s, Point c1, Point c2, Point e) {
 }
 
 BitmapW& expose(BitmapW& image, float p) {
-  // 2.55 p, truncated towards zero
+  // q = 2.55 p, and the curve pulls towards (0, q) and (255 - q, 255), each truncated towards zero.
   const float percent = Percent(p);
   const auto lift = static_cast<int>(percent < 0 ? -FloorOf(0, MAX_CHANNEL, -percent, 100)
                                                  : FloorOf(0, MAX_CHANNEL, percent, 100));
-  return curves(image, {0, 0}, {0, lift}, {MAX_CHANNEL - lift, MAX_CHANNEL},
-                {MAX_CHANNEL, MAX_CHANNEL});
+  const auto reach = static_cast<int>(FloorOf(100 * MAX_CHANNEL, -MAX_CHANNEL, percent, 100));
+  return curves(image, {0, 0}, {0, lift}, {reach, MAX_CHANNEL}, {MAX_CHANNEL, MAX_CHANNEL});
 }
 
 int dist(int x1, int y1, int x2, int y2) {

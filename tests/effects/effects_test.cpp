@@ -261,8 +261,10 @@ std::array<int, 1024> Curve(const std::array<Point, 4>& points) {
 TEST_P(EffectsTest, ExposeFollowsItsCurveInSinglePrecision) {
   const BitmapW levels = Levels();
   for (const float p : Percentages()) {
-    const auto q = static_cast<int>((Normalize(p, -1, 1, -100, 100) * 255).Truncated());
-    const std::array<int, 1024> curve = Curve({{{0, 0}, {0, q}, {255 - q, 255}, {255, 255}}});
+    const Exact q = Normalize(p, -1, 1, -100, 100) * 255;
+    const auto lift = static_cast<int>(q.Truncated());
+    const auto reach = static_cast<int>((255 - q).Truncated());
+    const std::array<int, 1024> curve = Curve({{{0, 0}, {0, lift}, {reach, 255}, {255, 255}}});
 
     BitmapW image = levels.Clone();
     ASSERT_TRUE(Shows(Effects::expose(image, p), [&](int x, int y) {
