@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/user/subscriber_guard.h"
+
 namespace Game::Data::User {
 
 void BaseUserParams::Update(const Values& items) {
@@ -44,16 +46,10 @@ void UserParams::Store(const std::string& paramId, Value value) {
 
 void UserParams::Notify() {
   // What subscribers write meanwhile is tracked afresh, for the next update.
-  const std::vector<std::string> pass = TakeTracked();
-  try {
-    for (const std::string& paramId : pass) {
-      if (const auto event = _events.find(paramId); event != _events.end()) event->second();
+  for (const std::string& paramId : TakeTracked()) {
+    if (const auto event = _events.find(paramId); event != _events.end()) {
+      SubscriberGuard::Raise(event->second, "A subscriber of", paramId);
     }
-  } catch (...) {
-    const std::vector<std::string> written = TakeTracked();
-    for (const std::string& paramId : pass) Track(paramId);
-    for (const std::string& paramId : written) Track(paramId);
-    throw;
   }
 }
 

@@ -61,7 +61,7 @@ class BaseUserParams {
 };
 
 /// The store of a real user. It tells subscribers of each id that was set, once an update, whether
-/// or not the value differs.
+/// or not the value differs. A subscriber that throws is logged, and the others still hear.
 class UserParams : public BaseUserParams {
  public:
   void Subscribe(const Param& param, const Engine::Handler<>& callback) override;

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "data/user/subscriber_guard.h"
+
 namespace Game::Data::Actions {
 
 void ChainBinding::Subscribe(BaseUser& user, const Engine::Handler<>& callback,
@@ -31,6 +33,10 @@ void ChainBinding::Unsubscribe(const BaseUser& user, const Engine::Handler<>& ca
   if (const auto entry = _eventHandlersByUser.find(&user); entry != _eventHandlersByUser.end()) {
     entry->second.EventChanged.Remove(callback);
   }
+}
+
+void ChainBinding::UserEventHandlers::Notify() const {
+  User::SubscriberGuard::Raise(EventChanged, "A subscriber of", param ? param->Id() : "a chain");
 }
 
 void ChainBinding::UserEventHandlers::SubscribeToParam(BaseUser& user, StaticObject* object,

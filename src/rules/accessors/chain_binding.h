@@ -28,7 +28,7 @@ class ChainBinding {
     /// The parameter that `Notify` is subscribed to, if any.
     const Param* param = nullptr;
 
-    void Notify() const { EventChanged(); }
+    void Notify() const;
     void SubscribeToParam(BaseUser& user, StaticObject* object, const ParamFinder& findParam);
   };
 

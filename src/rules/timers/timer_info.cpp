@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/user/subscriber_guard.h"
 #include "rules/timers/timer.h"
 
 namespace Game::Data::User {
@@ -28,13 +29,13 @@ void TimerInfo::Restart(int startTime, int tick) {
   _tick = tick;
   Reach(tick);
   _active = true;
-  EventChanged();
+  Changed();
 }
 
 void TimerInfo::Stop(User& user) {
   if (!_active) throw std::logic_error("The timer is not running.");
   _active = false;
-  EventChanged();
+  Changed();
   // A handler may have started the next run already.
   if (!_active) {
     _startTime = NO_TIME;
@@ -54,9 +55,13 @@ bool TimerInfo::Update(User& user, int timeSeconds) {
   if (_tick != _lastTick) {
     Reach(_tick);
     Timer().OnTick(user);
-    EventChanged();
+    Changed();
   }
   return true;
+}
+
+void TimerInfo::Changed() const {
+  SubscriberGuard::Raise(EventChanged, "A subscriber of timer", Id());
 }
 
 void TimerInfo::Reach(int tick) {

@@ -23,7 +23,8 @@ class TimerInfo : public Generated<TimerInfo> {
 
   static constexpr int NO_TIME = -1;
 
-  /// Raised on the start, on every new tick and on the stop.
+  /// Raised on the start, on every new tick and on the stop. A handler that throws is logged, and
+  /// the others still hear.
   Engine::Event<> EventChanged;
 
   Data::Timer::Timer& Timer() const { return Required(_timer, "timer"); }
@@ -51,6 +52,7 @@ class TimerInfo : public Generated<TimerInfo> {
   [[nodiscard]] bool Update(User& user, int timeSeconds);
 
  private:
+  void Changed() const;
   /// Marks so many periods as acted on.
   void Reach(int tick);
 

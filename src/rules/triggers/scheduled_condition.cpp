@@ -1,5 +1,6 @@
 #include "rules/triggers/scheduled_condition.h"
 
+#include "data/user/subscriber_guard.h"
 #include "framework/services/service_locator.h"
 #include "framework/time/time_service.h"
 #include "rules/triggers/scheduled_condition_service.h"
@@ -29,6 +30,10 @@ void ScheduledCondition::Subscribe(BaseUser& user, const Engine::Handler<>& call
 void ScheduledCondition::Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) {
   _condition.Unsubscribe(user, callback);
   OnUpdate.Remove(callback);
+}
+
+void ScheduledCondition::Update() const {
+  User::SubscriberGuard::Raise(OnUpdate, "A subscriber of", _scheduleTime.Id());
 }
 
 void ScheduledCondition::Init() {

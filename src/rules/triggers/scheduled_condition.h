@@ -22,7 +22,8 @@ class ScheduledCondition : public Condition {
   /// The condition stays in the schedule, for its other subscribers.
   void Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) override;
 
-  void Update() const { OnUpdate(); }
+  /// Raises `OnUpdate`. A handler that throws is logged, and the others still hear.
+  void Update() const;
 
  private:
   /// Enters the schedule now, and again whenever the application's user gets a new time.

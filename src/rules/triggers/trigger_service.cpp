@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
+#include "data/user/subscriber_guard.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "rules/triggers/action_trigger.h"
@@ -11,12 +13,19 @@ namespace Game::Core::Service {
 
 using Data::Actions::ActionTrigger;
 
+namespace {
+
+constexpr std::string_view FAILED_CONDITION =
+    "cannot check its condition, and counts as not available";
+constexpr std::string_view FAILED_ACTION = "failed in its action, and counts as not available";
+
+constexpr std::string_view KIND = "Trigger";
+
+}  // namespace
+
 void TriggerService::RegisterTrigger(ActionTrigger& trigger) { _triggers.push_back(&trigger); }
 
-void TriggerService::UnregisterTrigger(ActionTrigger& trigger) {
-  std::erase(_triggers, &trigger);
-  _failed.erase(&trigger);  // A trigger read later may take its place in memory.
-}
+void TriggerService::UnregisterTrigger(ActionTrigger& trigger) { std::erase(_triggers, &trigger); }
 
 void TriggerService::Initialize() {
   for (ActionTrigger* trigger : _triggers) Start(*trigger);
@@ -40,9 +49,7 @@ void TriggerService::Start(ActionTrigger& trigger) {
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     }
     check();
-    if (!_failed.contains(&trigger)) {
-      Engine::Log::Error("Trigger {} is checked only once: {}", trigger.Id(), error.what());
-    }
+    Data::User::SubscriberGuard::Report(KIND, trigger.Id(), "is checked only once", error);
     return;
   }
   check();
@@ -61,27 +68,19 @@ void TriggerService::UpdateQueue() {
     _invocationQueue.pop_front();
     if (!AllowRun(trigger)) continue;
     // The run may wait behind the action that is committing, and must not fail that one.
-    trigger.Action().Invoke(User(), {}, {this, [this, &trigger](const std::exception& error) {
-                                           ReportFailure(trigger, "failed in its action", error);
+    trigger.Action().Invoke(User(), {}, {this, [&trigger](const std::exception& error) {
+                                           Data::User::SubscriberGuard::Report(
+                                               KIND, trigger.Id(), FAILED_ACTION, error);
                                          }});
   }
 }
 
 bool TriggerService::IsAvailable(const ActionTrigger& trigger) {
-  try {
-    return trigger.Action().Available().Validate(User());
-  } catch (const std::exception& error) {
-    ReportFailure(trigger, "cannot check its condition", error);
-    return false;
-  }
-}
-
-void TriggerService::ReportFailure(const ActionTrigger& trigger, std::string_view what,
-                                   const std::exception& error) {
-  if (_failed.insert(&trigger).second) {
-    Engine::Log::Error("Trigger {} {}, and counts as not available: {}", trigger.Id(), what,
-                       error.what());
-  }
+  bool available = false;
+  Data::User::SubscriberGuard::Run(KIND, trigger.Id(), FAILED_CONDITION, [&] {
+    available = trigger.Action().Available().Validate(User());
+  });
+  return available;
 }
 
 bool TriggerService::AllowRun(const ActionTrigger& trigger) {

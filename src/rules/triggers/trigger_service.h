@@ -2,10 +2,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <exception>
-#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/services/service.h"
@@ -53,16 +50,12 @@ class TriggerService : public ITriggerService {
   void AddToQueue(Data::Actions::ActionTrigger& trigger);
   void UpdateQueue();
   bool IsAvailable(const Data::Actions::ActionTrigger& trigger);
-  /// Logs the first failure of each trigger.
-  void ReportFailure(const Data::Actions::ActionTrigger& trigger, std::string_view what,
-                     const std::exception& error);
   /// Counts a run, and tells whether it is within the limit.
   bool AllowRun(const Data::Actions::ActionTrigger& trigger);
 
   Model::Model* _model = nullptr;
   std::vector<Data::Actions::ActionTrigger*> _triggers;
   std::deque<Data::Actions::ActionTrigger*> _invocationQueue;
-  std::unordered_set<const Data::Actions::ActionTrigger*> _failed;
 
   std::uint64_t _countedFrame = 0;
   std::unordered_map<const Data::Actions::ActionTrigger*, int> _runsInFrame;

@@ -4,6 +4,7 @@
 #include "data/sample_classes.h"
 #include "data/serial/json/json_serializer.h"
 #include "engine/locale/localization.h"
+#include "support/log_capture.h"
 
 namespace Game::Data::Sample {
 namespace {
@@ -179,13 +180,13 @@ TEST_F(NotificationTest, WhatASubscriberWritesIsNeverLost) {
   EXPECT_THAT(Commit({}), ElementsAre("count", "seen"));
 }
 
-TEST_F(NotificationTest, APassThatFailsIsRepeatedWhole) {
-  const Engine::Handler<> fail = [] { throw DataError("subscriber"); };
-  _toy.note.Subscribe(_user, fail);
-  EXPECT_THROW(Commit({&_toy.count, &_toy.note, &_toy.seen}), DataError);
+TEST_F(NotificationTest, ASubscriberThatThrowsIsLoggedOnceAndTheOthersStillHear) {
+  const Testing::LogCapture log;
+  _toy.note.Subscribe(_user, [] { throw DataError("subscriber"); });
 
-  _toy.note.Unsubscribe(_user, fail);
-  EXPECT_THAT(Commit({}), ElementsAre("count", "seen"));
+  EXPECT_THAT(Commit({&_toy.count, &_toy.note, &_toy.seen}), ElementsAre("count", "seen"));
+  EXPECT_THAT(Commit({&_toy.note, &_toy.seen}), ElementsAre("seen"));
+  EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("A subscriber of a.note")));
 }
 
 TEST_F(NotificationTest, RefusesItselfAsAnUpdateAndSubscribersToABareStore) {
