@@ -3,17 +3,42 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <string_view>
 
+#include "data/user/subscriber_guard.h"
 #include "rules/items/items.h"
 
 namespace Game::Data::Timer {
 namespace {
 
-void RunIfAvailable(TimerAction* action, User::User& user) {
+/// What the log says of one of a timer's actions.
+struct ActionFailures {
+  std::string_view check;
+  std::string_view run;
+};
+
+constexpr ActionFailures TICK{"cannot check its tick action's condition",
+                              "failed in its tick action"};
+constexpr ActionFailures STOP{"cannot check its stop action's condition",
+                              "failed in its stop action"};
+
+/// A failure of the action or of its condition is the timer's, and costs nobody else: the action
+/// may be set off by a commit, which must go on.
+void RunIfAvailable(const Timer& timer, TimerAction* action, const ActionFailures& failures,
+                    User::User& user) {
   // An overlay only records. The action runs once, when the commit reaches the real user.
-  if (!action || user.IsOverlay() || !action->Available().Validate(user)) return;
-  action->Invoke(std::make_shared<TimerActionContext>(user));
+  if (!action || user.IsOverlay()) return;
+  using User::SubscriberGuard;
+  bool available = false;
+  SubscriberGuard::Run("Timer", timer.Id(), failures.check,
+                       [&] { available = action->Available().Validate(user); });
+  if (!available) return;
+  action->Invoke(std::make_shared<TimerActionContext>(user), {},
+                 [&timer, &failures](const std::exception& error) {
+                   SubscriberGuard::Report("Timer", timer.Id(), failures.run, error);
+                 });
 }
 
 }  // namespace
@@ -33,9 +58,9 @@ void Timer::Start(User::User& user, int startTime) {
 
 void Timer::Stop(User::User& user) { user.TimersModel().StopTimer(*this); }
 
-void Timer::OnTick(User::User& user) const { RunIfAvailable(_onTickAction, user); }
+void Timer::OnTick(User::User& user) const { RunIfAvailable(*this, _onTickAction, TICK, user); }
 
-void Timer::OnStop(User::User& user) const { RunIfAvailable(_onStopAction, user); }
+void Timer::OnStop(User::User& user) const { RunIfAvailable(*this, _onStopAction, STOP, user); }
 
 void Timer::LinkItem(const Item::ExpiringItem& item) {
   if (std::ranges::count(_linkedItems, &item) == 0) _linkedItems.push_back(&item);

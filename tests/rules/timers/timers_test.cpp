@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "rules/rules_xml.h"
 #include "rules/timers/timer_helper.h"
 #include "support/rules_fixture.h"
@@ -134,7 +137,57 @@ TEST_F(TimersTest, AnActionThatThrowsCostsNoTimerItsRun) {
   Pass(21);
 
   EXPECT_EQ(Count("ticks"), 2);
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Timer bad"), HasSubstr("Timer bad")));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Timer bad failed in its tick action")));
+}
+
+TEST_F(TimersTest, ACommitAppliesEveryTimerAndSavesPastWhateverItNotifiesThatThrows) {
+  // The properties of an action's context cannot be read for the real user, whom a timer checks.
+  const std::string contextOnly =
+      "<condition_compare_int compare='ge' value2='0'><value1><action_int_accessor "
+      "param='level_time'/></value1></condition_compare_int>";
+  const auto fail = [] { throw DataError("a listener's mistake"); };
+  const struct {
+    const char* mistake;
+    std::string doomed;
+    std::function<void()> listen;
+    const char* blamed;
+  } cases[] = {
+      {"a stop action whose condition throws",
+       Tag("timer", Tag("on_stop_action", Tag("timer_action", Does(Add("stops"), contextOnly))),
+           "id='doomed' duration='100'"),
+       [] {}, "Timer doomed cannot check its stop action's condition"},
+      {"a stop action that throws", TimerXml("id='doomed' duration='100'", Add("ticks"), FAILING),
+       [] {}, "Timer doomed failed in its stop action"},
+      {"a listener of a parameter", TimerXml("id='doomed' duration='100'"),
+       [&] { Find<Item::Item>("gold").Count().Subscribe(User(), fail); },
+       "A subscriber of gold.count"},
+      {"a listener of a timer", TimerXml("id='doomed' duration='100'"),
+       [&] { Record("doomed").EventChanged.Add(fail); }, "A subscriber of timer doomed"},
+  };
+
+  for (const auto& [mistake, doomed, listen, blamed] : cases) {
+    SCOPED_TRACE(mistake);
+    const std::string timers =
+        "<item id='gold'/>" + doomed + TimerXml("id='old' duration='100'") +
+        TimerXml("id='fresh' duration='100'") +
+        Action("switch", Steps({Add("gold"), Stop("doomed"), Stop("old"), Start("fresh")}));
+    std::filesystem::remove(RealProfile::ProfilePath());
+    Relaunch(timers);
+    listen();
+    const LogCapture log;
+
+    for (int round = 0; round < 2; ++round) {
+      Apply(Steps({Start("doomed"), Start("old")}));
+      EXPECT_NO_THROW(EXPECT_EQ(Invoke("switch"), true));
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(blamed)));
+
+    Relaunch(timers);
+    EXPECT_EQ(Count("gold"), 2);
+    EXPECT_FALSE(Record("doomed").Active());
+    EXPECT_FALSE(Record("old").Active());
+    EXPECT_TRUE(Record("fresh").Active());
+  }
 }
 
 TEST_F(TimersTest, ANewLaunchResumesWithoutPayingATickTwice) {
