@@ -14,16 +14,18 @@ void ActionCallService::AddToQueue(Action action, Context context, Engine::Handl
 }
 
 void ActionCallService::Drain(Queue& queue) {
+  // Only the first call's caller is waiting: the calls queued behind it were made by callers that
+  // have returned, and a failure of theirs is nobody's on this stack.
   std::exception_ptr firstFailure;
-  for (; !queue.empty(); queue.pop_front()) {
+  for (bool first = true; !queue.empty(); queue.pop_front(), first = false) {
     const ActionCallData& call = queue.front();
     try {
       call.callback(call.action(call.context));
     } catch (const std::exception& error) {
-      if (firstFailure) {
-        Engine::Log::Error("A queued action failed: {}", error.what());
-      } else {
+      if (first) {
         firstFailure = std::current_exception();
+      } else {
+        Engine::Log::Error("A queued action failed: {}", error.what());
       }
     }
   }

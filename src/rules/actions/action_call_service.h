@@ -19,7 +19,8 @@ class IActionCallService : public virtual IService {
   using Action = std::function<bool(const Context&)>;
 
   /// If the user's queue is idle, it is drained before this returns. A call that throws is dropped
-  /// and the rest still run; the first exception is then thrown on, and any later ones are logged.
+  /// and the rest still run. An exception of this call is then thrown on; those of the calls that
+  /// were queued behind it are logged.
   virtual void AddToQueue(Action action, Context context, Engine::Handler<bool> callback) = 0;
 };
 

@@ -49,7 +49,8 @@ class UserActionContext : public Generated<UserActionContext> {
   ContextUser& User() { return _contextUser; }
 
   /// Writes the overlay's parameters into the real user, whose subscribers then fire; applies its
-  /// timers; and saves the profile. A failed save is logged and undoes nothing.
+  /// timers; and saves the profile. A subscriber or timer action that throws, or a failed save, is
+  /// logged and stops nothing.
   void Commit();
 
  private:

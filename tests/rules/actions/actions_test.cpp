@@ -94,6 +94,17 @@ TEST_F(ActionsTest, ACallThatThrowsCommitsNothingAndLaterCallsStillRun) {
   EXPECT_EQ(Invoke("earn"), true);
 }
 
+TEST_F(ActionsTest, ACallQueuedBehindAnotherFailsOnlyItself) {
+  const LogCapture log;
+  OnGold([] { Invoke("broken"); });
+
+  EXPECT_NO_THROW(EXPECT_EQ(Invoke("earn"), true));
+
+  EXPECT_EQ(Count("gold"), 10);
+  EXPECT_EQ(Count("hint"), 0);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("A queued action failed")));
+}
+
 TEST_F(ActionsTest, AFailedSaveIsLoggedAndTheCommitStands) {
   const LogCapture log;
   Profile().diskFull = true;
