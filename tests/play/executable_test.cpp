@@ -289,5 +289,75 @@ TEST_F(ExecutableTest, KeepsSavingEveryTickPastTriggersThatThrowAndNamesEachOnce
                                             HasSubstr("Trigger bad_check")));
 }
 
+/// An action that stops a timer whose stop action cannot be checked, as it reads the context of a
+/// level, beside a start and a stop of two other timers. Once that action has committed, a trigger
+/// that follows it logs "echoed".
+constexpr const char* BROKEN_STOP = R"(<root>
+  <item id="wound"/><item id="switches"/><item id="echoes"/>
+  <timer id="doomed" duration="1000"><on_stop_action><timer_action>
+    <available><condition_compare_int compare="ge" value2="0"><value1>
+      <action_int_accessor param="level_time"/>
+    </value1></condition_compare_int></available>
+    <operation><user_void_operation/></operation>
+  </timer_action></on_stop_action></timer>
+  <timer id="old" duration="1000"/>
+  <timer id="fresh" duration="1000"/>
+  <action_trigger id="wind_up"><action><scheduled_trigger_action><operation>
+    <user_operation_list><operations>
+      <element><user_operation_timer_start timer="doomed">
+        <start_time><current_time_accessor/></start_time></user_operation_timer_start></element>
+      <element><user_operation_timer_start timer="old">
+        <start_time><current_time_accessor/></start_time></user_operation_timer_start></element>
+      <element><user_operation_add_int object="wound" param_int="count" value="1"/></element>
+    </operations></user_operation_list>
+  </operation></scheduled_trigger_action></action></action_trigger>
+  <action_trigger id="switch"><action><scheduled_trigger_action>
+    <available><condition_and><conditions>
+      <element><condition_item_count item="wound" compare="ge" count="1"/></element>
+      <element><condition_item_count item="switches" compare="lt" count="1"/></element>
+    </conditions></condition_and></available>
+    <operation><user_operation_list><operations>
+      <element><user_operation_add_int object="switches" param_int="count" value="1"/></element>
+      <element><user_operation_timer_stop timer="doomed"/></element>
+      <element><user_operation_timer_stop timer="old"/></element>
+      <element><user_operation_timer_start timer="fresh">
+        <start_time><current_time_accessor/></start_time></user_operation_timer_start></element>
+    </operations></user_operation_list></operation>
+  </scheduled_trigger_action></action></action_trigger>
+  <action_trigger id="echo"><action><scheduled_trigger_action>
+    <available><condition_and><conditions>
+      <element><condition_item_count item="switches" compare="ge" count="1"/></element>
+      <element><condition_item_count item="echoes" compare="lt" count="1"/></element>
+    </conditions></condition_and></available>
+    <operation><user_operation_list><operations>
+      <element><firebase_event name="echoed"/></element>
+      <element><user_operation_add_int object="echoes" param_int="count" value="1"/></element>
+    </operations></user_operation_list></operation>
+  </scheduled_trigger_action></action></action_trigger>
+</root>)";
+
+TEST_F(ExecutableTest, KeepsAllOfACommitWhoseTimerCannotCheckItsStopActionAndNamesTheTimerOnce) {
+  const EditedAssets assets;
+  assets.Replace("Config/settings.xml", "<file>game.xml</file>",
+                 "<file>game.xml</file><file>broken.xml</file>");
+  Engine::WriteFile(assets / "Config/broken.xml", BROKEN_STOP);
+  Process game("veldra", With({"--assets", assets.Path()}), Headless());
+
+  ASSERT_TRUE(game.AwaitOutput("echoed")) << game.Output();
+  game.Signal(SIGKILL);
+  game.AwaitExit();
+
+  pugi::xml_document profile;
+  ASSERT_TRUE(profile.load_file((_data / "profile/profile.data").c_str()));
+  const auto running = [&](const std::string& timer) {
+    return !profile.select_node(("//timers/*[@key='" + timer + "']").c_str()).node().empty();
+  };
+  EXPECT_EQ(SavedCount(_data / "profile/profile.data", "switches"), 1);
+  EXPECT_FALSE(running("doomed"));
+  EXPECT_FALSE(running("old"));
+  EXPECT_TRUE(running("fresh"));
+  EXPECT_THAT(ErrorLines(game.Output()), testing::ElementsAre(HasSubstr("Timer doomed")));
+}
+
 }  // namespace
 }  // namespace Testing
