@@ -7,26 +7,34 @@ namespace Game::Core {
 namespace {
 
 /// Lets a command that no runner waits for own itself until it reports, however soon its runner
-/// goes. Whichever of its events is raised first lets go.
-void HoldUntilReported(const std::shared_ptr<ICommand>& cmd) {
-  const auto held = std::make_shared<std::shared_ptr<ICommand>>(cmd);
+/// goes. Whichever of its events is raised first lets go, and so does resetting what this returns.
+std::shared_ptr<std::shared_ptr<ICommand>> HoldUntilReported(const std::shared_ptr<ICommand>& cmd) {
+  auto held = std::make_shared<std::shared_ptr<ICommand>>(cmd);
   cmd->OnCompletedEvent.Add([held](ICommand&) { held->reset(); });
   cmd->OnErrorEvent.Add([held](ICommand&, const std::string&) { held->reset(); });
+  return held;
 }
 
 }  // namespace
 
 void CommandExecutor::ExecuteCommand(std::shared_ptr<ICommand> cmd) {
   _runningCommand = cmd.get();
+  std::shared_ptr<std::shared_ptr<ICommand>> held;
   if (cmd->Async()) {
-    HoldUntilReported(cmd);
+    held = HoldUntilReported(cmd);
   } else {
     _awaited.push_back(cmd);
     cmd->OnCompletedEvent.Add(this, &CommandExecutor::HandleCompletion);
     cmd->OnErrorEvent.Add(_onCommandError);
   }
   const Engine::Handle self(this);
-  cmd->Execute();
+  try {
+    cmd->Execute();
+  } catch (...) {
+    // A command that never started will never report.
+    if (held) held->reset();
+    throw;
+  }
   if (self && cmd->Async()) CommandComplete(*cmd);
 }
 

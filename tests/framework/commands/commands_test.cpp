@@ -34,6 +34,12 @@ class Job : public AbstractCommand {
   bool _instant;
 };
 
+/// Throws as it starts.
+class Faulty : public AbstractCommand {
+ public:
+  void Execute() override { throw std::runtime_error("no disk"); }
+};
+
 class CommandsTest : public testing::Test {
  protected:
   std::shared_ptr<Job> Slow(std::string name) {
@@ -126,6 +132,18 @@ TEST_F(CommandsTest, MarkedAsyncLiveOnUntilTheyReportThoughTheirMacroIsGone) {
     EXPECT_TRUE(running.expired()) << "kept after it reported";
   }
   EXPECT_EQ(_trace, "a donea no disk");
+}
+
+TEST_F(CommandsTest, MarkedAsyncAreLetGoIfTheyThrowAsTheyStart) {
+  auto job = std::make_shared<Faulty>();
+  job->SetAsync(true);
+  const std::weak_ptr<Faulty> started = job;
+  auto macro = std::make_shared<MacroCommandQueued>(CommandList{std::move(job)});
+
+  EXPECT_THROW(macro->Execute(), std::runtime_error);
+  macro.reset();
+
+  EXPECT_TRUE(started.expired());
 }
 
 TEST_F(CommandsTest, ThatFailStopAQueuedMacroWhichReportsTheirError) {
