@@ -1,9 +1,12 @@
 #include "engine/locale/localization.h"
 
 #include <csv.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -39,23 +42,65 @@ Rows ParseCsv(std::string_view csv) {
   return rows;
 }
 
+/// Appends the text as one quoted cell.
+void WriteCell(std::string& csv, std::string_view text) {
+  const std::size_t start = csv.size();
+  csv.resize(start + csv_write(nullptr, 0, text.data(), text.size()));
+  csv_write(csv.data() + start, csv.size() - start, text.data(), text.size());
+}
+
 }  // namespace
 
 Localization& Localization::Current() { return Global<Localization>(); }
 
-void Localization::Import(std::string_view csv) {
+void Localization::Import(std::string_view csv, std::optional<std::string_view> wanted) {
   const Rows rows = ParseCsv(csv);
   if (rows.empty() || rows.front().size() < 2) {
     throw std::runtime_error("The localisation table names no language.");
   }
   const auto& languages = rows.front();
+  Texts read;
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
     for (std::size_t column = 1; column < std::min(row->size(), languages.size()); ++column) {
       const std::string& text = (*row)[column];
-      if (!text.empty()) _texts[languages[column]][row->front()] = text;
+      if (!text.empty()) read[languages[column]].insert_or_assign(row->front(), text);
     }
   }
+  if (wanted) {
+    const std::string_view shown = read.contains(*wanted) ? *wanted : LanguageFor(*wanted);
+    if (!read.contains(shown)) {
+      throw std::runtime_error(fmt::format("The localisation table has no text in {}.", shown));
+    }
+  }
+  for (auto& [language, terms] : read) {
+    Terms& known = _texts[language];
+    for (auto& [term, text] : terms) known.insert_or_assign(term, std::move(text));
+  }
   Changed();
+}
+
+std::string Localization::Export() const {
+  std::string csv;
+  WriteCell(csv, "Key");
+  std::set<std::string_view> terms;
+  for (const auto& [language, texts] : _texts) {
+    csv += ',';
+    WriteCell(csv, language);
+    for (const std::string& term : texts | std::views::keys) terms.insert(term);
+  }
+  for (const std::string_view term : terms) {
+    csv += '\n';
+    WriteCell(csv, term);
+    for (const Terms& texts : _texts | std::views::values) {
+      csv += ',';
+      if (const auto text = texts.find(term); text != texts.end()) WriteCell(csv, text->second);
+    }
+  }
+  return csv;
+}
+
+std::string_view Localization::LanguageFor(std::string_view wanted) const {
+  return HasLanguage(wanted) ? wanted : FALLBACK_LANGUAGE;
 }
 
 void Localization::SetLanguage(std::string_view language) {

@@ -21,11 +21,19 @@ class Localization {
   Event<> Changed;
 
   /// Merges a CSV table into what is known. Its first row names a language for each column after
-  /// the first, and every other row is a term and its texts. An empty cell changes nothing. A table
-  /// that is not UTF-8 CSV throws `std::runtime_error`, and nothing of it is taken.
-  void Import(std::string_view csv);
+  /// the first, and every other row is a term and its texts. An empty cell changes nothing, and of
+  /// two rows for one term the later wins. A table that is not UTF-8 CSV throws
+  /// `std::runtime_error`, and nothing of it is taken. So does one that would show a player who
+  /// asks for `wanted` nothing: one without text in the language `LanguageFor` would then choose.
+  void Import(std::string_view csv, std::optional<std::string_view> wanted = std::nullopt);
+  /// What is known, as a table that `Import` reads back to the same.
+  std::string Export() const;
 
+  /// Whether some term has text in it.
   bool HasLanguage(std::string_view language) const { return _texts.contains(language); }
+  /// The language to show a player who asks for `wanted`: it, if there is text in it, or else
+  /// English.
+  std::string_view LanguageFor(std::string_view wanted) const;
   const std::string& Language() const { return _language; }
   void SetLanguage(std::string_view language);
 
@@ -34,8 +42,10 @@ class Localization {
 
  private:
   using Terms = std::map<std::string, std::string, std::less<>>;
+  /// Only languages with text, and only terms with text in them.
+  using Texts = std::map<std::string, Terms, std::less<>>;
 
-  std::map<std::string, Terms, std::less<>> _texts;
+  Texts _texts;
   std::string _language{FALLBACK_LANGUAGE};
 };
 

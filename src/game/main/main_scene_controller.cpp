@@ -18,9 +18,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 void UseDeviceLanguage() {
   auto& texts = Engine::Localization::Current();
-  const auto language = Engine::LanguageName(Engine::CurrentSystemLanguage());
-  texts.SetLanguage(texts.HasLanguage(language) ? language
-                                                : Engine::Localization::FALLBACK_LANGUAGE);
+  texts.SetLanguage(texts.LanguageFor(Engine::LanguageName(Engine::CurrentSystemLanguage())));
 }
 
 Engine::Task<> NoteFirstScreen() {

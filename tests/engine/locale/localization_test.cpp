@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,56 @@ TEST(LocalizationTest, TakesNothingFromABadTable) {
     EXPECT_THROW(texts.Import(table), std::runtime_error) << table;
   }
   EXPECT_EQ(texts.Translate("a"), std::nullopt);
+}
+
+TEST(LocalizationTest, TakesNothingFromATableThatWouldShowNothing) {
+  const struct {
+    const char* wanted;
+    const char* known;
+    const char* table;
+    bool taken;
+  } cases[] = {
+      {"English", "", "Key,English", false},
+      {"English", "", "Key,en,de\nplay,Play,Spielen", false},
+      {"English", "", "Key,English,German\nplay,,Spielen\nhint,,", false},
+      {"German", "", "Key,English,German\nplay,,Spielen", true},
+      {"German", "Key,German\nhint,Tipp", "Key,English\nplay,Play", false},
+      {"Spanish", "", "Key,English\nplay,Play", true},
+      {"Spanish", "", "Key,Spanish\nplay,Jugar", true},
+      {"Spanish", "", "Key,German\nplay,Spielen", false},
+  };
+  for (const auto& [wanted, known, table, taken] : cases) {
+    SCOPED_TRACE(std::string(wanted) + ": " + table);
+    Localization texts;
+    if (*known != '\0') texts.Import(known);
+    const std::string before = texts.Export();
+
+    if (taken) {
+      texts.Import(table, wanted);
+      EXPECT_NE(texts.Export(), before);
+    } else {
+      EXPECT_THROW(texts.Import(table, wanted), std::runtime_error);
+      EXPECT_EQ(texts.Export(), before);
+    }
+  }
+}
+
+TEST(LocalizationTest, ExportsWhatItKnowsAsATableThatReadsBackTheSame) {
+  Localization texts;
+  texts.Import(
+      "Key,English,German\nplay,Play,Spielen\nhint,\"Look, \"\"there\"\"\r\n!\",\nplay,,Los");
+  texts.Import("Key,French\nplay,Jouer\nonly French,Seul");
+
+  Localization read;
+  read.Import(texts.Export());
+
+  EXPECT_EQ(read.Export(), texts.Export());
+  read.SetLanguage("German");
+  EXPECT_EQ(read.Translate("play"), "Los");
+  EXPECT_EQ(read.Translate("hint"), "Look, \"there\"\r\n!");
+  read.SetLanguage("French");
+  EXPECT_EQ(read.Translate("only French"), "Seul");
+  EXPECT_EQ(read.Translate("hint"), "Look, \"there\"\r\n!");
 }
 
 TEST(LocalizationTest, FillsTheParametersItKnows) {
