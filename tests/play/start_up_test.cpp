@@ -22,6 +22,7 @@
 #include "support/launched_game.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
+#include "support/scoped_environment.h"
 
 namespace Testing {
 namespace {
@@ -289,7 +290,14 @@ class PushedGame : public LaunchedGame {
       EXPECT_TRUE(RunUntil(settled));
     }
     Run(SETTLE);
-    return Sees("consent_accept") ? Veldra::CurrentGameData().Version().value_or("") : "stopped";
+    if (!Sees("consent_accept")) return "stopped";
+    const std::string version = Veldra::CurrentGameData().Version().value_or("");
+    // Game data that reaches the start menu is saved once its table has come or been given up.
+    const std::string saved = fmt::format(R"(<game_data id="game" version="{}">)", version);
+    const fs::path file = DataPath() / "config" / Engine::BuildVersion() / "config.xml";
+    EXPECT_TRUE(
+        RunUntil([&] { return exists(file) && ReadFile(file).find(saved) != std::string::npos; }));
+    return version;
   }
 
   std::size_t Downloads() const { return server.Requests("/game.xml").size(); }
@@ -356,17 +364,30 @@ TEST(PushedGameDataTest, IsNotTriedWhileItsTrialCannotBeRecorded) {
   EXPECT_EQ(game.Play(), "4");
 }
 
-TEST(PushedGameDataTest, WhoseTableCannotBeFetchedIsShownWithTheSavedOne) {
-  const LogCapture log;
-  PushedGame game;
-  game.Push("2", {{"localization.csv", "Welcome!", "Welcome to 2!"}});
-  game.Play();
+TEST(PushedGameDataTest, WhoseTableCannotBeFetchedOrShowsNothingIsShownWithTheSavedOne) {
+  const ScopedEnvironment english("LANGUAGE", "en");
+  const std::function<void(LoopbackServer&)> faults[] = {
+      [](LoopbackServer& server) { server.Fail("/localization.csv", 500); },
+      [](LoopbackServer& server) { server.Serve("/localization.csv", "Key,English,German"); },
+      [](LoopbackServer& server) {
+        server.Serve("/localization.csv", "Key,en,de\nconsent.title,Hello,Hallo");
+      },
+  };
+  for (const auto& fault : faults) {
+    const LogCapture log;
+    PushedGame game;
+    game.Push("2", {{"localization.csv", "Welcome!", "Welcome to 2!"}});
+    game.Play();
 
-  game.Push("3");
-  game.server.Fail("/localization.csv", 500);
-  EXPECT_EQ(game.Play(), "3");
+    game.Push("3");
+    fault(game.server);
+    EXPECT_EQ(game.Play(), "3");
+    EXPECT_TRUE(game.Reads("Welcome to 2!"));
 
-  EXPECT_TRUE(game.Reads("Welcome to 2!"));
+    game.server.Stop();
+    EXPECT_EQ(game.Play(), "3");
+    EXPECT_TRUE(game.Reads("Welcome to 2!"));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/serial/xml/xml_deserializer.h"
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
+#include "engine/device/system_language.h"
 #include "engine/files/files.h"
 #include "engine/locale/localization.h"
 #include "framework/xml/xml_document.h"
@@ -50,9 +51,11 @@ bool HasRootObject(const pugi::xml_document& config, const std::string& id) {
   });
 }
 
+/// A table that would show the player nothing is passed over like one that cannot be read.
 bool ImportLocalization(const std::string& csv) {
   try {
-    Engine::Localization::Current().Import(csv);
+    Engine::Localization::Current().Import(csv,
+                                           Engine::LanguageName(Engine::CurrentSystemLanguage()));
     return true;
   } catch (const std::runtime_error& error) {
     Engine::Log::Warning("A localisation table is passed over: {}", error.what());
@@ -80,10 +83,23 @@ void ConfigsService::Init() {
 void ConfigsService::ConfirmStarted() {
   if (_serverConfig != ServerConfig::OnTrial) return;
   _serverConfig = ServerConfig::Kept;
-  SavedConfig::SaveConfig(*std::exchange(_trialConfig, nullptr));
-  // Held only once it has been imported.
-  if (_serverLocalization) SavedConfig::SaveLocalization(*_serverLocalization);
   SavedConfig::DiscardTrial();
+  SaveKept();
+}
+
+/// Saves the kept configuration once its table is settled, and the texts shown with it first: a
+/// saved configuration is never without them. If the game ends before, the next start fetches both
+/// again.
+void ConfigsService::SaveKept() {
+  if (_serverConfig != ServerConfig::Kept || !_trialConfig ||
+      _serverTable == ServerTable::OnItsWay) {
+    return;
+  }
+  if (_serverTable == ServerTable::Taken &&
+      !SavedConfig::SaveLocalization(Engine::Localization::Current().Export())) {
+    return;
+  }
+  SavedConfig::SaveConfig(*std::exchange(_trialConfig, nullptr));
 }
 
 void ConfigsService::RequestServerList() {
@@ -190,8 +206,13 @@ void ConfigsService::LoadFromBuild(const SettingsList& list, bool needsConfig,
 /// Imports the saved table unless a local one has been asked for already. Tells whether the
 /// build's has to be fetched.
 bool ConfigsService::NeedsBuildLocalization() {
-  if (std::exchange(_localLocalizationTaken, true)) return false;
-  return !_savedLocalization || !ImportLocalization(*_savedLocalization);
+  if (_localTable != LocalTable::NotAsked) return false;
+  if (_savedLocalization && ImportLocalization(*_savedLocalization)) {
+    _localTable = LocalTable::In;
+    return false;
+  }
+  _localTable = LocalTable::OnItsWay;
+  return true;
 }
 
 LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addresses,
@@ -243,6 +264,8 @@ void ConfigsService::TryServerConfig(pugi::xml_document& config, const std::stri
   config.document_element().append_attribute("version") = version.c_str();
   _trialConfig = std::make_shared<pugi::xml_document>(std::move(config));
   _serverConfig = ServerConfig::OnTrial;
+  // Shown while the server's table is on its way, and under it once it is there.
+  if (NeedsBuildLocalization()) FetchFromBuild(/*needsConfig=*/false, /*needsLocalization=*/true);
   TakeServerLocalization();
   OnCompletedEvent(*this);
 }
@@ -261,35 +284,43 @@ void ConfigsService::DownloadServerLocalization(std::string address) {
   const auto onReply = [this](const Engine::WebReply& reply) {
     if (!reply.Succeeded()) {
       Engine::Log::Warning("The server's localisation table is not used: {}", reply.error);
-      if (NeedsBuildLocalization())
-        FetchFromBuild(/*needsConfig=*/false, /*needsLocalization=*/true);
+      _serverTable = ServerTable::None;
+      SaveKept();
       return;
     }
     _serverLocalization = reply.body;
     TakeServerLocalization();
   };
+  _serverTable = ServerTable::OnItsWay;
   _serverLocalizationDownload = Engine::Send({.url = std::move(address)}, {this, onReply});
 }
 
-/// Imports the server's table once both it and the server's configuration are there, and saves
-/// it once that configuration is kept.
+/// Lays the server's table over the local one once it, the server's configuration and the local
+/// table are all there.
 void ConfigsService::TakeServerLocalization() {
-  if (!_serverLocalization || _serverConfig == ServerConfig::Absent) return;
-  if (!ImportLocalization(*_serverLocalization)) {
-    _serverLocalization.reset();
-    if (NeedsBuildLocalization()) FetchFromBuild(/*needsConfig=*/false, /*needsLocalization=*/true);
+  if (!_serverLocalization || _serverConfig == ServerConfig::Absent ||
+      _localTable != LocalTable::In) {
     return;
   }
-  if (_serverConfig == ServerConfig::Kept) SavedConfig::SaveLocalization(*_serverLocalization);
+  _serverTable = ImportLocalization(*std::exchange(_serverLocalization, std::nullopt))
+                     ? ServerTable::Taken
+                     : ServerTable::None;
+  SaveKept();
 }
 
 void ConfigsService::DownloadBuildLocalization(std::string address) {
-  const auto onReply = [](const Engine::WebReply& reply) {
+  const auto onReply = [this](const Engine::WebReply& reply) {
     if (reply.Succeeded() && ImportLocalization(reply.body)) {
       SavedConfig::SaveLocalization(reply.body);
     }
+    TakeLocalLocalizationIn();
   };
   Engine::Send({.url = std::move(address)}, {this, onReply});
+}
+
+void ConfigsService::TakeLocalLocalizationIn() {
+  _localTable = LocalTable::In;
+  TakeServerLocalization();
 }
 
 bool ConfigsService::Parse(const pugi::xml_document& config) {
@@ -324,6 +355,7 @@ void ConfigsService::Fail(const std::string& reason) {
 
 void ConfigsService::GoWithoutLocalization(const std::string& reason) {
   Engine::Log::Warning("The build's localisation table cannot be found: {}", reason);
+  TakeLocalLocalizationIn();
 }
 
 }  // namespace Game::Core::Service::Configs

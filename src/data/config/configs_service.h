@@ -31,9 +31,9 @@ class IConfigsService : public IInitializableService {
 
 /// Takes the first configuration that can be read: the server's, if the build settings ask for it,
 /// it is new, it has not failed before and its trial can be recorded; then the saved copy; then the
-/// build's. If none can, that is its error. It always reaches exactly one outcome. The server's
-/// table is used only with the server's configuration, and in its absence the saved or the build's
-/// table is.
+/// build's. If none can, that is its error. It always reaches exactly one outcome. The saved table,
+/// or else the build's, is always taken, and the server's is laid over it only with the server's
+/// configuration. A table that would show the player nothing is passed over.
 class ConfigsService : public IConfigsService, public StartUpStep {
  public:
   explicit ConfigsService(Data::ClassList classes,
@@ -53,6 +53,10 @@ class ConfigsService : public IConfigsService, public StartUpStep {
 
   /// Where the server's configuration stands in this run.
   enum class ServerConfig { Absent, OnTrial, Kept };
+  /// Where the saved or the build's table stands.
+  enum class LocalTable { NotAsked, OnItsWay, In };
+  /// Where the server's table stands: `None` if it was not asked for or is not used.
+  enum class ServerTable { None, OnItsWay, Taken };
 
   void RequestServerList();
   void OnServerList(const Engine::WebReply& reply);
@@ -63,6 +67,7 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   void FetchFromBuild(bool needsConfig, bool needsLocalization);
   void LoadFromBuild(const SettingsList& list, bool needsConfig, bool needsLocalization);
   bool NeedsBuildLocalization();
+  void TakeLocalLocalizationIn();
 
   LoadXmlsCommand& PrepareDownload(std::vector<std::string> addresses, OnDocument onDone,
                                    OnFailure onFailure);
@@ -71,6 +76,7 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   void TakeBuildConfig(pugi::xml_document& config);
   void DownloadServerLocalization(std::string address);
   void TakeServerLocalization();
+  void SaveKept();
   void DownloadBuildLocalization(std::string address);
   bool Parse(const pugi::xml_document& config);
 
@@ -86,12 +92,13 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   std::optional<SavedConfig::TriedConfig> _failedTrial;
 
   ServerConfig _serverConfig = ServerConfig::Absent;
-  /// While it is on trial, with its version. Its trial is on disk.
+  /// While it is on trial, with its version, its trial on disk; once kept, until it is saved.
   std::shared_ptr<pugi::xml_document> _trialConfig;
-  /// The server's table. It is imported once the server's configuration has been read.
+  /// The server's table until it is imported, which waits for the server's configuration and the
+  /// local table.
   std::optional<std::string> _serverLocalization;
-  /// Whether the saved or the build's table has been asked for.
-  bool _localLocalizationTaken = false;
+  ServerTable _serverTable = ServerTable::None;
+  LocalTable _localTable = LocalTable::NotAsked;
 
   std::vector<std::shared_ptr<LoadXmlsCommand>> _downloads;
   Engine::WebTransfer _serverLocalizationDownload;

@@ -71,7 +71,7 @@ std::optional<std::string> LoadLocalization() {
   return csv;
 }
 
-void SaveLocalization(std::string_view csv) { Save(LOCALIZATION_FILE, csv); }
+bool SaveLocalization(std::string_view csv) { return Save(LOCALIZATION_FILE, csv); }
 
 std::uint32_t ChecksumOf(const pugi::xml_document& config) { return Engine::Crc32(TextOf(config)); }
 

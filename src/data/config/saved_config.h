@@ -10,10 +10,10 @@ namespace pugi {
 class xml_document;
 }
 
-/// The copy of the last configuration and localisation table that carried the game to its start
-/// menu, kept for each version of the application, and beside it the record of a configuration
-/// from the server while it is on trial. It is only a cache: what cannot be read counts as absent,
-/// and what cannot be written is a warning.
+/// The copy of the last configuration that carried the game to its start menu, and of the texts
+/// shown with it, kept for each version of the application, and beside it the record of a
+/// configuration from the server while it is on trial. It is only a cache: what cannot be read
+/// counts as absent, and what cannot be written is a warning.
 namespace Game::Core::Service::Configs::SavedConfig {
 
 std::shared_ptr<pugi::xml_document> LoadConfig();
@@ -21,7 +21,8 @@ void SaveConfig(const pugi::xml_document& config);
 void DiscardConfig();
 
 std::optional<std::string> LoadLocalization();
-void SaveLocalization(std::string_view csv);
+/// Tells whether it is on disk.
+bool SaveLocalization(std::string_view csv);
 
 /// A configuration from the server: the version it was announced with and a checksum of its
 /// document, which tells one "forced" configuration from another.

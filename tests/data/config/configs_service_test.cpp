@@ -10,6 +10,7 @@
 #include "engine/tasks/background.h"
 #include "framework/xml/xml_document.h"
 #include "support/loopback_server.h"
+#include "support/scoped_environment.h"
 #include "support/test_app.h"
 
 namespace Game::Data::Sample {
@@ -102,6 +103,17 @@ class ConfigsServiceTest : public testing::Test {
   }
 
   static Text TableOrigin() { return Engine::Localization::Current().Translate("from"); }
+  static Text Translate(std::string_view term) {
+    return Engine::Localization::Current().Translate(term);
+  }
+  /// Waits until the configuration of this version is saved, which is once its table is settled.
+  void AwaitSaved(std::string_view version) {
+    const std::string root = fmt::format(R"(<root version="{}">)", version);
+    EXPECT_TRUE(_app.RunUntil([&] {
+      return exists(Saved("config.xml")) &&
+             Engine::ReadFile(Saved("config.xml")).find(root) != std::string::npos;
+    }));
+  }
   std::size_t Downloads() const { return _server.Requests("/cfg/data/game.xml").size(); }
 
   Testing::LogCapture _log;
@@ -245,6 +257,73 @@ TEST_F(ConfigsServiceTest, ATableThatCannotBeHadGivesWayToTheSavedOneOrElseTheBu
   EXPECT_EQ(Start(), "third");
   EXPECT_EQ(TableOrigin(), "second");
   EXPECT_EQ(Start(), "third");
+  EXPECT_EQ(TableOrigin(), "second");
+}
+
+TEST_F(ConfigsServiceTest, TheServersTableIsLaidOverTheSavedOneUnlessItShowsNothing) {
+  const Testing::ScopedEnvironment english("LANGUAGE", "en");
+  Push("1", "saved");
+  Start();
+  const struct {
+    const char* table;
+    const char* from;
+  } pushes[] = {
+      {"Key,English", "saved"},
+      {"", "saved"},
+      {"Key,en,de\nfrom,new,neu", "saved"},
+      {"Key,English,German\nfrom,,neu\nsaved,,ja", "saved"},
+      {"Key,English\nfrom,only this", "only this"},
+      {"Key,English\nfrom,first\nfrom,second\nfrom,", "second"},
+  };
+  int version = 2;
+  for (const auto& [table, from] : pushes) {
+    SCOPED_TRACE(table);
+    const std::string pushed = std::to_string(version++);
+    Push(pushed, "pushed");
+    _server.Serve("/cfg/texts.csv", table);
+    const std::string savedTable = Engine::ReadFile(Saved("localization.csv"));
+
+    EXPECT_EQ(Start(), "pushed");
+    AwaitSaved(pushed);
+    EXPECT_EQ(TableOrigin(), from);
+    EXPECT_EQ(Translate("saved"), "yes");
+    if (std::string_view(from) == "saved") {
+      EXPECT_EQ(Engine::ReadFile(Saved("localization.csv")), savedTable);
+    }
+
+    _server.Stop();
+    EXPECT_EQ(Start(), "pushed");
+    EXPECT_EQ(TableOrigin(), from);
+    EXPECT_EQ(Translate("saved"), "yes");
+    _server.Start();
+  }
+}
+
+TEST_F(ConfigsServiceTest, WhileTheServersTableIsOnItsWayTheSavedOneShowsAndNothingIsSaved) {
+  Push("1", "first");
+  Start();
+  const std::string saved = Engine::ReadFile(Saved("config.xml"));
+
+  Push("2", "second");
+  _server.Stall("/cfg/texts.csv");
+  Begin();
+  ASSERT_TRUE(_app.RunUntil([this] { return !_outcomes.empty(); }));
+  EXPECT_EQ(TableOrigin(), "first");
+  _service->ConfirmStarted();
+  _app.Step(5);
+  EXPECT_EQ(Engine::ReadFile(Saved("config.xml")), saved);
+
+  // The game ends before the table comes.
+  _server.Stop();
+  EXPECT_EQ(Start(), "first");
+  EXPECT_EQ(TableOrigin(), "first");
+  _server.Start();
+  _server.Release("/cfg/texts.csv");
+  EXPECT_EQ(Start(), "second");
+  AwaitSaved("2");
+  EXPECT_EQ(TableOrigin(), "second");
+  _server.Stop();
+  EXPECT_EQ(Start(), "second");
   EXPECT_EQ(TableOrigin(), "second");
 }
 
