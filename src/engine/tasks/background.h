@@ -17,8 +17,8 @@ void Enqueue(std::function<void()> work, std::function<void()> deliver);
 }  // namespace Detail
 
 /// Runs `work` on a worker thread; its result or exception arrives on the main loop. It runs to
-/// its end whether or not anyone still waits, so it must own all it touches, and must not log or
-/// use globals.
+/// its end whether or not anyone still waits, even past the application's end, so it must own all
+/// it touches, and must not log or use globals.
 template <class Work, class Result = std::invoke_result_t<Work>>
 Future<Result> InBackground(Work work) {
   struct Job {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <latch>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,6 +80,30 @@ TEST_F(TasksTest, BackgroundResultsAndFailuresArriveThroughNestedTasks) {
 
   EXPECT_EQ(_trace, "42");
   EXPECT_THAT(log.Errors(), testing::ElementsAre("Owner: no number"));
+}
+
+TEST_F(TasksTest, TheApplicationEndsWithoutWaitingForWorkersThatAreStillAtWork) {
+  // Both workers are held until the test lets them go, or at worst until the watchdog does.
+  struct Held {
+    std::latch started{2};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> finished = 0;
+  };
+  const auto held = std::make_shared<Held>();
+  for (int worker = 0; worker < 2; ++worker) {
+    const auto work = InBackground([held] {
+      held->started.count_down();
+      held->released.wait_for(std::chrono::minutes(1));
+      ++held->finished;
+    });
+  }
+  held->started.wait();
+
+  _app.Relaunch();
+
+  EXPECT_EQ(held->finished, 0);
+  held->release.set_value();
 }
 
 TEST_F(TasksTest, APauseHoldsFrameTimeButNotRealTime) {
