@@ -20,6 +20,7 @@
 #include "engine/random/random.h"
 #include "support/edited_assets.h"
 #include "support/loopback_server.h"
+#include "support/png_bytes.h"
 #include "support/process.h"
 
 namespace Testing {
@@ -184,6 +185,19 @@ std::vector<std::string> ErrorLines(const std::string& output) {
     if (line.find(" error ") != std::string::npos) errors.push_back(line);
   }
   return errors;
+}
+
+TEST_F(ExecutableTest, StartsPastACoverThatEndsBeforeItsDataSaysSoAndQuitsOnASignal) {
+  const EditedAssets assets;
+  Engine::WriteFile(assets / "ui/cover_garden.png", PngEndingInAChunk());
+  Process game("veldra", With({"--assets", assets.Path()}), Headless());
+
+  ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
+  game.Signal(SIGTERM);
+
+  EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
+  EXPECT_THAT(ErrorLines(game.Output()),
+              testing::ElementsAre(HasSubstr("ui/cover_garden: The image is damaged")));
 }
 
 /// Every bundle that is marked ready must hold all of its archive.

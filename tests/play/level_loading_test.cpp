@@ -6,6 +6,7 @@
 #include "play/level_fixture.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
+#include "support/png_bytes.h"
 
 namespace Testing {
 namespace {
@@ -111,6 +112,22 @@ TEST_F(BadPictureTest, OneWithoutDifferencesIsNeitherPlayedNorWon) {
   EXPECT_TRUE(Sees("play"));
   EXPECT_EQ(LevelsPassed(), 0);
   EXPECT_THAT(_log.Errors(), testing::Contains(testing::HasSubstr("no differences")));
+}
+
+TEST_F(BadPictureTest, OneThatEndsBeforeItsDataIsRefusedAndOffersAWayBack) {
+  LaunchIntoTutorial();
+  Relaunch();
+  for (const auto& file : fs::recursive_directory_iterator(DataPath() / "content")) {
+    if (file.path().filename() == "background.png") Engine::WriteFile(file, PngEndingInAChunk());
+  }
+
+  Launch();
+  Click("play");
+  AwaitSight("LoadFailed");
+  PressBack();
+
+  EXPECT_TRUE(Sees("play"));
+  EXPECT_THAT(_log.Errors(), testing::Contains(testing::HasSubstr("it is cut short")));
 }
 
 using PreloadingTest = LevelFixture;

@@ -19,6 +19,7 @@ using namespace std::string_literals;
 constexpr Pixel RED{255, 0, 0, 255};
 constexpr Pixel GLASS{0, 40, 200, 128};
 
+using Testing::PngEndingInAChunk;
 using Testing::PngOf;
 
 /// The smallest baseline JPEG: one block of mid grey, declared to be of the given size.
@@ -106,18 +107,15 @@ TEST(ImageCodecTest, RefusesWhatIsDamagedHugeOrOfAnotherKind) {
 TEST(ImageCodecTest, RefusesAtOnceWhatEndsBeforeTheDecoderHasReadIt) {
   const std::string png = PngOf(Bitmap(3, 2, RED));
   const std::string header = png.substr(0, 33);
-  // An 82-byte file whose last chunk claims a megabyte.
-  const auto claiming = [&](const std::string& type) {
-    return header + "\x00\x10\x00\x00"s + type + std::string(41, '\0');
-  };
   const std::string jpeg = GreyJpeg(8, 8);
   const auto frameEnd = jpeg.find("\xFF\xC4"s);
   // A comment after the frame holds an end marker, and the file stops short of its own.
   const std::string markedComment = jpeg.substr(0, frameEnd) + "\xFF\xFE\x00\x04\xFF\xD9"s +
                                     jpeg.substr(frameEnd, jpeg.size() - frameEnd - 2);
   for (const std::string& bytes :
-       {claiming("tEXt"), claiming("gAMA"), claiming("IDAT"), png.substr(0, png.size() - 12),
-        header + "\xFF\xFF\xFF\xFFIDAT"s + png.substr(41), markedComment}) {
+       {PngEndingInAChunk("tEXt"), PngEndingInAChunk("gAMA"), PngEndingInAChunk("IDAT"),
+        png.substr(0, png.size() - 12), header + "\xFF\xFF\xFF\xFFIDAT"s + png.substr(41),
+        markedComment}) {
     try {
       DecodeImage(bytes);
       ADD_FAILURE() << bytes.size();
