@@ -1,0 +1,26 @@
+// Whatever the bytes, decoding them ends, and either refuses them with an `ImageError` or gives a
+// picture no larger than the limit.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/graphics/image_codec.h"
+
+namespace {
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    const Engine::Bitmap picture = Engine::DecodeImage({reinterpret_cast<const char*>(data), size});
+    Check(picture.Width() > 0 && picture.Width() <= Engine::MAX_IMAGE_SIDE);
+    Check(picture.Height() > 0 && picture.Height() <= Engine::MAX_IMAGE_SIDE);
+  } catch (const Engine::ImageError&) {
+  }
+  return 0;
+}
