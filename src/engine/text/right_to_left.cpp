@@ -20,7 +20,10 @@ bool IsRightToLeftLetter(char32_t character) {
   return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
 }
 
-/// One paragraph, without its line feed.
+/// Line feeds, carriage returns and the other characters that end a paragraph.
+bool EndsLine(char32_t character) { return fribidi_get_bidi_type(character) == FRIBIDI_TYPE_BS; }
+
+/// One paragraph, without its line end.
 std::u32string FixParagraph(std::u32string_view logical) {
   std::u32string visual(logical.size(), U'\0');
   if (logical.empty()) return visual;
@@ -47,11 +50,13 @@ std::string FixRightToLeft(std::string_view text) {
   std::u32string visual;
   std::u32string_view rest = logical;
   for (;;) {
-    const auto end = rest.find(U'\n');
-    visual += FixParagraph(rest.substr(0, end));
-    if (end == std::u32string_view::npos) break;
-    visual += U'\n';
-    rest.remove_prefix(end + 1);
+    const auto length =
+        static_cast<std::size_t>(std::ranges::find_if(rest, EndsLine) - rest.begin());
+    visual += FixParagraph(rest.substr(0, length));
+    if (length == rest.size()) break;
+    // Of "\r\n" each is a line end, with an empty line between them.
+    visual += rest[length];
+    rest.remove_prefix(length + 1);
   }
   return EncodeUtf8(visual);
 }

@@ -53,6 +53,7 @@ TEST(LocaleServiceTest, RightToLeftTextComesInTheOrderItIsDrawn) {
       {"Hebrew", "שלב 12 מתוך 40", "40 ךותמ 12 בלש"},
       {"Hebrew", "שחק Veldra עכשיו!", "!וישכע Veldra קחש"},
       {"Hebrew", "שלום (3)\nא ב", "(3) םולש\nב א"},
+      {"Hebrew", "שלום (3)\r\nא ב\r", "(3) םולש\r\nב א\r"},
       {"Hebrew", "Play 2!", "Play 2!"},
       // Each letter takes the form that joins it to its neighbours: alef and waw join only the
       // letter before them.
