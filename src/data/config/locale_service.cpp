@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/locale/localization.h"
-#include "engine/text/right_to_left.h"
 
 namespace Game::Core::Service::Locale {
 
@@ -32,12 +31,7 @@ void LocaleService::SetCurrentLanguage(Engine::SystemLanguage language) {
 }
 
 std::optional<std::string> LocaleService::GetLocalized(std::string_view key) const {
-  const auto& localization = Engine::Localization::Current();
-  std::optional<std::string> text = localization.Translate(key);
-  if (text && Engine::IsRightToLeftLanguage(localization.Language())) {
-    text = Engine::FixRightToLeft(*text);
-  }
-  return text;
+  return Engine::Localization::Current().Translate(key);
 }
 
 std::string LocaleService::GetLocalized(std::string_view key,

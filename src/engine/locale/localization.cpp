@@ -12,6 +12,7 @@
 
 #include "engine/codec/utf8.h"
 #include "engine/core/global.h"
+#include "engine/text/right_to_left.h"
 
 namespace Engine {
 namespace {
@@ -113,8 +114,9 @@ std::optional<std::string> Localization::Translate(std::string_view term) const 
   for (const std::string_view language : {std::string_view(_language), FALLBACK_LANGUAGE}) {
     const auto terms = _texts.find(language);
     if (terms == _texts.end()) continue;
-    if (const auto text = terms->second.find(term); text != terms->second.end())
-      return text->second;
+    if (const auto text = terms->second.find(term); text != terms->second.end()) {
+      return IsRightToLeftLanguage(_language) ? FixRightToLeft(text->second) : text->second;
+    }
   }
   return std::nullopt;
 }

@@ -37,7 +37,9 @@ class Localization {
   const std::string& Language() const { return _language; }
   void SetLanguage(std::string_view language);
 
-  /// The term's text in the current language, or else in English. Empty if neither has it.
+  /// The term's text in the current language, or else in English, in the order in which it is drawn
+  /// if the current language is written from right to left. Empty if neither has it. Every text
+  /// that is shown comes through here, so none is put in that order twice.
   std::optional<std::string> Translate(std::string_view term) const;
 
  private:
