@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "effects/effects.h"
+#include "effects/exact.h"
 #include "effects/pictures.h"
 
 namespace Imaging {
@@ -11,22 +12,28 @@ namespace {
 using Testing::Channel;
 using Testing::EachChannel;
 using testing::ElementsAre;
+using Testing::Exact;
 using Testing::Painted;
 using Testing::Pictures;
 using Testing::Shows;
 
-BitmapW SlowConvolve(const BitmapW& image, const Effects::Kernel& weights, double divisor) {
+/// The weighted sums divided by `divisor`, truncated, in whole numbers: each weight is a whole
+/// number of 2^-30ths.
+BitmapW SlowConvolve(const BitmapW& image, const Effects::Kernel& weights, int divisor) {
+  constexpr int FRACTION_BITS = 30;
   const int kw = static_cast<int>(weights.size()) / 2;
   const int kh = static_cast<int>(weights[0].size()) / 2;
   return Painted(image.Width(), image.Height(), [&](int x, int y) {
     return EachChannel([&](Channel channel) {
-      double sum = 0;
+      Exact::Whole sum = 0;
       for (int i = std::max(0, x - kw); i <= std::min(x + kw, image.Width() - 1); ++i) {
         for (int j = std::max(0, y - kh); j <= std::min(y + kh, image.Height() - 1); ++j) {
-          sum += weights[i - x + kw][j - y + kh] * image.GetPixel(i, j).*channel;
+          const double weight = std::ldexp(weights[i - x + kw][j - y + kh], FRACTION_BITS);
+          EXPECT_EQ(weight, std::trunc(weight));
+          sum += static_cast<Exact::Whole>(weight) * image.GetPixel(i, j).*channel;
         }
       }
-      return sum / divisor;
+      return static_cast<double>(Exact(sum, Exact::Whole{divisor} << FRACTION_BITS).Floor());
     });
   });
 }
@@ -53,7 +60,27 @@ TEST(ConvolutionTest, MatchesAPlainWeightedSum) {
   const Effects::Kernel soft = {
       {1, 4, 7, 4, 1}, {4, 16, 26, 16, 4}, {7, 26, 41, 26, 7}, {4, 16, 26, 16, 4}, {1, 4, 7, 4, 1}};
   const Effects::Kernel lopsided = {{0.5, 0, 0, 0, -0.25}, {0, 0, 0, 1, 0}, {0, 0.125, 0, 0, 0}};
-  for (BitmapW& picture : Pictures()) {
+  // Weights just off a tenth or a third put many sums a hair above or below a whole number, and
+  // huge ones that cancel leave the float sums nothing to go by.
+  const float tenth = 0.1F;
+  const float third = 1.0F / 3;
+  const std::vector<Effects::Kernel> uneven = {
+      {{1 - 0x1p-12F}},
+      Effects::Kernel(3, std::vector<float>(3, tenth)),
+      Effects::Kernel(3, std::vector<float>(3, std::nextafter(tenth, 0.0F))),
+      {{third, std::nextafter(third, 0.0F), third}},
+      {{0.7F, -0.3F, 0.6F}, {2.1F, -0.4F, std::nextafter(-0.4F, 0.0F)}, {0.1F, 0.2F, 0.3F}},
+      {{1e10F, -1e10F, 0.5F}},
+  };
+  std::vector<BitmapW> pictures = Pictures();
+  pictures.push_back(Testing::Uniform(4, 3, {10, 30, 90, 255}));
+  for (BitmapW& picture : pictures) {
+    for (const Effects::Kernel& kernel : uneven) {
+      const int kw = static_cast<int>(kernel.size()) / 2;
+      const int kh = static_cast<int>(kernel[0].size()) / 2;
+      EXPECT_TRUE(
+          Shows(Effects::convolve(picture, kernel, kw, kh), SlowConvolve(picture, kernel, 1)));
+    }
     EXPECT_TRUE(Shows(Effects::blur(picture, "simple"),
                       SlowConvolve(picture, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, 9)));
     EXPECT_TRUE(Shows(Effects::blur(picture, "gaussian"), SlowConvolve(picture, soft, 273)));
