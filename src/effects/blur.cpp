@@ -1,31 +1,69 @@
 #include "effects/blur.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <span>
 
 #include "effects/pixel_loops.h"
 
 namespace Imaging {
 namespace {
 
-/// The widest window whose sums fit an int; far wider than any image.
-constexpr int MAX_WINDOW = (1 << 23) - 1;
 constexpr int GAUSSIAN_PASSES = 3;
+/// Keeps the boxes' widths, some twice this, within an int. A box over 255 times as long as a line
+/// gives the same means as any wider one, and lines are far shorter than 2^21 pixels.
+constexpr int MAX_SIGMA = 1 << 29;
+/// The widest window whose sums floats divide exactly in `WriteMeans`. The sums of a window within
+/// a row or a column fit an int, as images are far narrower than 2^23 pixels.
+constexpr int FLOAT_WINDOW = ((1 << 22) / MAX_CHANNEL) - 1;
+
+/// Half a unit more puts each quotient at least half a `window`th clear of a whole number, so that
+/// multiplying by the reciprocal truncates as a true division would: in floats while the sums stay
+/// below 2^22, and in doubles for any int.
+template <class Real>
+void WriteMeansIn(std::span<const int> sums, int window, std::span<std::uint8_t> out) {
+  const Real reciprocal = 1 / static_cast<Real>(window);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<std::uint8_t>((static_cast<Real>(sums[i]) + Real{0.5}) * reciprocal);
+  }
+}
 
 void WriteMeans(std::span<const int> sums, int window, std::span<std::uint8_t> out) {
-  // Half a unit more puts each quotient well clear of a whole number, so multiplying by the
-  // reciprocal truncates as a true division would.
-  const float reciprocal = 1.0F / static_cast<float>(window);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    out[i] = static_cast<std::uint8_t>((static_cast<float>(sums[i]) + 0.5F) * reciprocal);
+  if (window <= FLOAT_WINDOW) {
+    WriteMeansIn<float>(sums, window, out);
+  } else {
+    WriteMeansIn<double>(sums, window, out);
   }
 }
 
 /// Adds `times` each channel to its sum.
-void Accumulate(std::span<int> sums, std::span<const std::uint8_t> channels, int times) {
+template <class Sum>
+void Accumulate(std::span<Sum> sums, std::span<const std::uint8_t> channels, int times) {
   for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += times * channels[i];
 }
+
+/// For lines shorter than the window, whose channels sum to `totals`, the means of their first and
+/// last full windows. Reading past an edge gives the edge, so the first window is the line and then
+/// its last channels again, and the last window is its first channels again and then the line.
+void WideMeans(std::span<const std::int64_t> totals, std::span<const std::uint8_t> firsts,
+               std::span<const std::uint8_t> lasts, int length, int window,
+               std::span<std::uint8_t> firstMeans, std::span<std::uint8_t> lastMeans) {
+  const std::int64_t beyond = window - length;
+  for (std::size_t i = 0; i < totals.size(); ++i) {
+    firstMeans[i] = static_cast<std::uint8_t>((totals[i] + (beyond * lasts[i])) / window);
+    lastMeans[i] = static_cast<std::uint8_t>((totals[i] + (beyond * firsts[i])) / window);
+  }
+}
+
+/// How many pixels of a line shorter than the window take its first full window; the rest take
+/// the last. There every centred window leaves the line, most at both ends, and each pixel takes
+/// the full window on the side where its own leaves further: the middle pixel of an odd line, as
+/// far out on both sides, takes the first.
+int TakingTheFirstWindow(int length) { return (length + 1) / 2; }
 
 /// The horizontal pass, a row at a time. It keeps only as many rows as the window is tall.
 class BlurredRows {
@@ -33,23 +71,37 @@ class BlurredRows {
   BlurredRows(const Engine::Bitmap& source, int window)
       : _source(source),
         _window(window),
-        _inside(std::min(window, source.Width())),
         _totals(CHANNELS * (source.Width() + 1)),
-        _sums(CHANNELS * (source.Width() - _inside + 1)),
+        _sums(CHANNELS * std::max(source.Width() - window + 1, 1)),
         _kept(source.Width(), std::min(window, source.Height())) {}
 
   /// Blurs the row `y` from the bottom, in place of the one a window below it.
   std::span<const std::uint8_t> Make(int y) {
-    SumWindows(ChannelsOf(_source, _source.Height() - 1 - y));
-
-    // Each window's mean goes to its middle pixel, and the outermost two spread to the edges.
+    const auto channels = ChannelsOf(_source, _source.Height() - 1 - y);
     const int row = y % _window;
-    const int first = _inside / 2;
-    const int last = first + _kept.Width() - _inside;
-    WriteMeans(_sums, _window, ChannelsOf(_kept, row).subspan(CHANNELS * first, _sums.size()));
+    const int width = _kept.Width();
+    const auto kept = ChannelsOf(_kept, row);
+    if (_window > width) {
+      std::array<std::int64_t, CHANNELS> totals{};
+      for (std::size_t i = 0; i < channels.size(); ++i) totals[i % CHANNELS] += channels[i];
+      std::array<std::uint8_t, CHANNELS> firstMean{};
+      std::array<std::uint8_t, CHANNELS> lastMean{};
+      WideMeans(totals, channels.first(CHANNELS), channels.last(CHANNELS), width, _window,
+                firstMean, lastMean);
+      const int first = TakingTheFirstWindow(width);
+      std::fill_n(&_kept.At(0, row), first, std::bit_cast<Engine::Pixel>(firstMean));
+      std::fill_n(&_kept.At(first, row), width - first, std::bit_cast<Engine::Pixel>(lastMean));
+      return kept;
+    }
+
+    SumWindows(channels);
+    // Each window's mean goes to its middle pixel, and the outermost two spread to the edges.
+    const int first = _window / 2;
+    const int last = first + width - _window;
+    WriteMeans(_sums, _window, kept.subspan(CHANNELS * first, _sums.size()));
     std::fill_n(&_kept.At(0, row), first, Engine::Pixel(_kept.At(first, row)));
-    std::fill_n(&_kept.At(last, row), _kept.Width() - last, Engine::Pixel(_kept.At(last, row)));
-    return Kept(y);
+    std::fill_n(&_kept.At(last, row), width - last, Engine::Pixel(_kept.At(last, row)));
+    return kept;
   }
 
   std::span<const std::uint8_t> Kept(int y) const { return ChannelsOf(_kept, y % _window); }
@@ -58,15 +110,12 @@ class BlurredRows {
   void SumWindows(std::span<const std::uint8_t> channels) {
     std::ranges::copy(channels, _totals.begin() + CHANNELS);
     for (std::size_t i = CHANNELS; i < _totals.size(); ++i) _totals[i] += _totals[i - CHANNELS];
-    const auto ends = std::span(_totals).subspan(CHANNELS * _inside);
+    const auto ends = std::span(_totals).subspan(CHANNELS * _window);
     std::ranges::transform(ends, _totals, _sums.begin(), std::minus());
-    Accumulate(std::span(_sums).first(CHANNELS), channels.last(CHANNELS), _window - _inside);
   }
 
   const Engine::Bitmap& _source;
   int _window;
-  /// How much of a window lies in the row; the rest repeats the row's last pixel.
-  int _inside;
   /// For each x and channel, the sum over the pixels before x.
   std::vector<int> _totals;
   std::vector<int> _sums;
@@ -76,21 +125,32 @@ class BlurredRows {
 }  // namespace
 
 BitmapW Blur::FastBoxBlur(const BitmapW& img, int radius) {
-  const int window = std::clamp(radius, 1, MAX_WINDOW) | 1;
+  const int window = std::max(radius, 1) | 1;
   const int height = img.Height();
-  const int inside = std::min(window, height);
   BlurredRows rows(img.Texture().Pixels(), window);
-  std::vector<int> sums(CHANNELS * img.Width());
-  for (int y = 0; y < inside; ++y) Accumulate(sums, rows.Make(y), 1);
-  Accumulate(sums, rows.Kept(inside - 1), window - inside);
-
   BitmapW result = img.Clone();
   Engine::Bitmap& out = result.Texture().Edit();
+  if (window > height) {
+    std::vector<std::int64_t> totals(CHANNELS * img.Width());
+    for (int y = 0; y < height; ++y) Accumulate(std::span(totals), rows.Make(y), 1);
+    std::vector<std::uint8_t> firstMeans(totals.size());
+    std::vector<std::uint8_t> lastMeans(totals.size());
+    WideMeans(totals, rows.Kept(0), rows.Kept(height - 1), height, window, firstMeans, lastMeans);
+    for (int y = 0; y < height; ++y) {
+      const auto& means = y < TakingTheFirstWindow(height) ? firstMeans : lastMeans;
+      std::ranges::copy(means, ChannelsOf(out, height - 1 - y).begin());
+    }
+    result.Commit();
+    return result;
+  }
+
+  std::vector<int> sums(CHANNELS * img.Width());
+  for (int y = 0; y < window; ++y) Accumulate(std::span(sums), rows.Make(y), 1);
   for (int y = 0; y < height; ++y) {
     const int entering = y + (window / 2);
     if (entering >= window && entering < height) {
-      Accumulate(sums, rows.Kept(entering - window), -1);
-      Accumulate(sums, rows.Make(entering), 1);
+      Accumulate(std::span(sums), rows.Kept(entering - window), -1);
+      Accumulate(std::span(sums), rows.Make(entering), 1);
     }
     WriteMeans(sums, window, ChannelsOf(out, height - 1 - y));
   }
@@ -100,7 +160,7 @@ BitmapW Blur::FastBoxBlur(const BitmapW& img, int radius) {
 
 BitmapW Blur::FastGaussianBlur(const BitmapW& src, int sigma) {
   BitmapW result = src.Clone();
-  for (const int width : boxesForGaussian(std::clamp(sigma, 0, MAX_WINDOW), GAUSSIAN_PASSES)) {
+  for (const int width : boxesForGaussian(std::clamp(sigma, 0, MAX_SIGMA), GAUSSIAN_PASSES)) {
     result = FastBoxBlur(result, width);
   }
   return result;

@@ -38,16 +38,22 @@ BitmapW SlowConvolve(const BitmapW& image, const Effects::Kernel& weights, int d
   });
 }
 
+/// Each pixel's window is the centred one, moved the least way to lie within the line. One longer
+/// than the line starts with it for the first half of the line, with the middle pixel of an odd
+/// one, and ends with it for the rest; reading past an edge gives the edge.
 BitmapW SlowBoxPass(const BitmapW& image, int window, bool horizontal) {
   return Painted(image.Width(), image.Height(), [&](int x, int y) {
     const int length = horizontal ? image.Width() : image.Height();
-    const int start = std::max(0, std::min((horizontal ? x : y) - (window / 2), length - window));
+    const int at = horizontal ? x : y;
+    const int start = window <= length  ? std::clamp(at - (window / 2), 0, length - window)
+                      : 2 * at < length ? 0
+                                        : length - window;
     return EachChannel([&](Channel channel) {
-      double sum = 0;
+      std::int64_t sum = 0;
       for (int i = start; i < start + window; ++i) {
         sum += (horizontal ? image.GetPixel(i, y) : image.GetPixel(x, i)).*channel;
       }
-      return sum / window;
+      return static_cast<double>(Exact(sum, window).Floor());
     });
   });
 }
@@ -118,8 +124,23 @@ TEST(BlurTest, TheBoxMatchesAPlainMeanEvenWhenWiderThanTheImage) {
       EXPECT_TRUE(Shows(Blur::Box(picture, radius), SlowBox(picture, window))) << radius;
     }
   }
-  const BitmapW white = Testing::Uniform(3, 2, {255, 255, 255});
-  EXPECT_TRUE(Shows(Blur::Box(white, INT_MAX), white));
+  for (const auto& [picture, radius] :
+       {std::pair(Testing::Uniform(3, 2, {250, 250, 250, 250}), 50001),
+        {Testing::Uniform(20001, 1, {250, 250, 250, 250}), 20001},
+        {Testing::Uniform(3, 2, {255, 255, 255}), INT_MAX}}) {
+    EXPECT_TRUE(Shows(Blur::Box(picture, radius), picture)) << radius;
+  }
+}
+
+TEST(BlurTest, InARowShorterThanTheWindowEachHalfTakesTheFullWindowOnItsSide) {
+  const auto row = [](const std::vector<int>& reds) {
+    return Painted(static_cast<int>(reds.size()), 1,
+                   [&reds](int x, int) { return Color(reds[x], 0, 0); });
+  };
+  // (0 + 40 + 80 + 200 + 200) / 5 and (0 + 0 + 40 + 80 + 200) / 5; (0 + 30 + 255 x 5) / 7 and
+  // (0 x 5 + 30 + 255) / 7.
+  EXPECT_TRUE(Shows(Blur::Box(row({0, 40, 80, 200}), 5), row({104, 104, 64, 64})));
+  EXPECT_TRUE(Shows(Blur::Box(row({0, 30, 255}), 7), row({186, 186, 40})));
 }
 
 TEST(BlurTest, TheGaussianIsThreeBoxes) {
