@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -59,6 +60,17 @@ std::size_t ValidUtf8Length(std::string_view text) {
     rest.remove_prefix(length);
   }
   return text.size() - rest.size();
+}
+
+std::size_t ValidTextLength(std::string_view text) {
+  return std::min(ValidUtf8Length(text), std::min(text.find('\0'), text.size()));
+}
+
+void RequireValidText(std::string_view text) {
+  if (const auto valid = ValidTextLength(text); valid != text.size()) {
+    throw std::runtime_error(text[valid] == '\0' ? "It holds a null character"
+                                                 : "It is not UTF-8 text");
+  }
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

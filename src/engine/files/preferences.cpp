@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/codec/utf8.h"
 #include "engine/core/app_info.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -47,7 +48,9 @@ void Preferences::Save() {
 }
 
 void Preferences::Load() {
-  const auto document = Json::parse(ReadFile(_file));
+  const std::string text = ReadFile(_file);
+  RequireValidText(text);
+  const auto document = Json::parse(text);
   for (const auto& [key, value] : document.get_ref<const Json::object_t&>()) {
     if (value.is_number_integer()) _values[key] = value.get<int>();
     if (value.is_string()) _values[key] = value.get<std::string>();

@@ -34,7 +34,7 @@ Rows ParseCsv(std::string_view csv) {
   const std::unique_ptr<csv_parser, decltype(&csv_free)> release(&parser, &csv_free);
 
   Rows rows(1);
-  if (ValidUtf8Length(csv) != csv.size() ||
+  if (ValidTextLength(csv) != csv.size() ||
       csv_parse(&parser, csv.data(), csv.size(), AddCell, EndRow, &rows) != csv.size() ||
       csv_fini(&parser, AddCell, EndRow, &rows) != 0) {
     throw std::runtime_error("The localisation table is not valid UTF-8 CSV.");

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/codec/utf8.h"
 #include "engine/graphics/image_codec.h"
 
 namespace Engine {
@@ -44,7 +45,11 @@ class Reader {
   }
 
  private:
-  Json Parse(const std::string& file) const { return Json::parse(_archive.Read(file)); }
+  Json Parse(const std::string& file) const {
+    const std::string text = _archive.Read(file);
+    RequireValidText(text);
+    return Json::parse(text);
+  }
 
   std::shared_ptr<Sprite> MakeSprite(std::string name, const std::string& file) {
     auto& texture = _textures[file];

@@ -72,11 +72,8 @@ void CheckTopLevel(const pugi::xml_document& document) {
 }  // namespace
 
 pugi::xml_document ParseXml(std::string_view text) {
-  if (const auto valid = Engine::ValidUtf8Length(text); valid != text.size()) {
-    Fail(text, valid, "Invalid UTF-8");
-  }
-  if (const auto at = text.find('\0'); at != std::string_view::npos) {
-    Fail(text, at, "Null character");
+  if (const auto valid = Engine::ValidTextLength(text); valid != text.size()) {
+    Fail(text, valid, text[valid] == '\0' ? "Null character" : "Invalid UTF-8");
   }
   CheckCharacterReferences(text);
 

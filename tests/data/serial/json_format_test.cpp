@@ -62,6 +62,8 @@ TEST_F(JsonFormatTest, ScalarsGoThroughTheirText) {
 
 TEST_F(JsonFormatTest, AnObjectOfNoClassIsItsMap) {
   EXPECT_EQ(Json::FormatJson(Read(R"({"b": [1], "a": null})", {})), R"({"b":[1],"a":null})");
+  EXPECT_EQ(Json::FormatJson(Read(R"({"\\u0000": "\\\\u0000"})", {})), R"({"\\u0000":"\\\\u0000"})")
+      << "an escaped backslash begins no escape";
 }
 
 TEST_F(JsonFormatTest, MistakesAreNamed) {
@@ -80,6 +82,12 @@ TEST_F(JsonFormatTest, MistakesAreNamed) {
       {R"({"a": 1e999})", "line 1, column 7: the number is too large"},
       {"{\"a\": \"\xC3\x28\"}", "line 1, column 8: the text is not UTF-8"},
       {"{\"\xC3\xA9\": 1 2}", "line 1, column 9: this is not JSON"},
+      {std::string("{}") + '\0' + "{",
+       "line 1, column 3: this is not JSON: it holds a null character"},
+      {std::string(R"({"a": ")") + '\0' + R"("})",
+       "line 1, column 8: this is not JSON: it holds a null"},
+      {R"({"a": "x\u0000"})", "line 1, column 9: a string holds a null character"},
+      {R"({"\\\u0000": 1})", "line 1, column 5: a string holds a null character"},
       {R"({"a":)" + std::string(100'000, '['), "nested too deeply"},
   };
   const Testing::LogCapture log;

@@ -31,7 +31,8 @@ TEST_F(StoredPreferencesTest, LastFromTheirSave) {
 }
 
 TEST_F(StoredPreferencesTest, StartAfreshFromADamagedFile) {
-  for (const char* text : {R"({"runs": 3)", "[3]"}) {
+  for (const std::string& text : {std::string(R"({"runs": 3)"), std::string("[3]"),
+                                  std::string(R"({"runs": 3})") + '\0' + "}"}) {
     const Testing::LogCapture log;
     WriteFile(_file, text);
     _app.Relaunch();

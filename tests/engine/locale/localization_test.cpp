@@ -33,6 +33,7 @@ TEST(LocalizationTest, TakesNothingFromABadTable) {
        {"", "<html>Not found</html>", "Key,English\na,A\nb,\"cut", "Key,English\na,A\xFF"}) {
     EXPECT_THROW(texts.Import(table), std::runtime_error) << table;
   }
+  EXPECT_THROW(texts.Import(std::string("Key,English\na,A") + '\0' + "B"), std::runtime_error);
   EXPECT_EQ(texts.Translate("a"), std::nullopt);
 }
 

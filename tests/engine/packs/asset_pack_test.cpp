@@ -29,6 +29,7 @@ TEST(AssetPackTest, AFaultyFileFailsThePackAndIsNamed) {
       {"rubbish.png", "not a picture"},
       {"cut_off.atlas", R"({"sprites": [)"},
       {"no_sprites.glyphs", "{}"},
+      {"cut_by_a_null.glyphs", std::string(R"({"sprites": []})") + '\0' + "{"},
       {"short_size.template", R"({"size": [1]})"},
       {"bottomless.template", NestedTemplate(100'000)},
   };

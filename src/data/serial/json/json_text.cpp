@@ -14,6 +14,22 @@ namespace {
 
 using JsonValue = nlohmann::ordered_json;
 
+[[noreturn]] void Fail(std::string_view text, std::size_t offset, std::string_view problem) {
+  throw FormatError(fmt::format("{}: {}", PlaceOf(text, offset), problem));
+}
+
+/// Where a null character stands escaped in a string, as "\u0000". A backslash escapes the one
+/// after it, so only one after an odd run of them begins an escape.
+std::size_t EscapedNull(std::string_view text) {
+  constexpr std::string_view ESCAPE = "\\u0000";
+  std::size_t at = text.find(ESCAPE);
+  for (; at != std::string_view::npos; at = text.find(ESCAPE, at + 1)) {
+    const std::size_t runStart = text.find_last_not_of('\\', at) + 1;  // 0 if there is none
+    if ((at + 1 - runStart) % 2 == 1) break;
+  }
+  return std::min(at, text.size());
+}
+
 /// Builds the tree from the parser's events. The library's own ordered tree takes quadratic time
 /// for an object with many members, which a document's top level is.
 class TreeBuilder : public nlohmann::json_sax<JsonValue> {
@@ -29,7 +45,10 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
     return Add(ConvertValue<std::int64_t>(value));
   }
   bool number_float(double value, const std::string& /*text*/) override { return Add(value); }
-  bool string(std::string& text) override { return Add(std::move(text)); }
+  bool string(std::string& text) override {
+    RefuseNull(text);
+    return Add(std::move(text));
+  }
   bool binary(binary_t& /*bytes*/) override { throw FormatError("JSON has no binary values"); }
 
   bool start_array(std::size_t /*size*/) override { return Open(); }
@@ -37,6 +56,7 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
 
   bool start_object(std::size_t /*size*/) override { return Open(); }
   bool key(std::string& name) override {
+    RefuseNull(name);
     _open.back().members.push_back({std::move(name), {}});
     return true;
   }
@@ -48,18 +68,14 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
                    const JsonValue::exception& error) override {
     std::size_t offset = std::min(position == 0 ? 0 : position - 1, _text.size());
     std::string_view problem = "this is not JSON";
-    if (const auto valid = Engine::ValidUtf8Length(_text);
-        valid <= offset && valid < _text.size()) {
-      offset = valid;
-      problem = "the text is not UTF-8";
-    } else if (offset == _text.size()) {
+    if (offset == _text.size()) {
       const bool blank = _text.find_first_not_of(BLANKS) == std::string_view::npos;
       problem = blank ? "there is no JSON in it" : "the text ends before the JSON does";
     } else if (error.id == NUMBER_OVERFLOW) {
       offset = position - std::min(token.size(), position);  // The number has been read whole.
       problem = "the number is too large";
     }
-    throw FormatError(fmt::format("{}: {}", PlaceOf(_text, offset), problem));
+    Fail(_text, offset, problem);
   }
 
  private:
@@ -94,6 +110,14 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
   bool Close(Value container) {
     _open.pop_back();
     return Add(std::move(container));
+  }
+
+  /// A string may not hold a null character even escaped: most of what a text goes on to, from
+  /// file names to the profile, would end it there.
+  void RefuseNull(const std::string& text) const {
+    if (text.find('\0') != std::string::npos) {
+      Fail(_text, EscapedNull(_text), "a string holds a null character");
+    }
   }
 
   std::string_view _text;
@@ -135,6 +159,11 @@ void Append(const Value& value, std::string& json) {
 }  // namespace
 
 Value ParseJson(std::string_view text) {
+  if (const auto valid = Engine::ValidTextLength(text); valid < text.size()) {
+    Fail(text, valid,
+         text[valid] == '\0' ? "this is not JSON: it holds a null character"
+                             : "the text is not UTF-8");
+  }
   TreeBuilder builder(text);
   JsonValue::sax_parse(text, &builder);
   return builder.TakeTree();
