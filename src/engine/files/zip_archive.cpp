@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/files/files.h"
@@ -25,6 +27,33 @@ std::string SafeName(std::string name) {
   const std::string normal = path.lexically_normal().generic_string();
   return normal == "." ? "./" : normal;
 }
+
+/// What each name of an archive stands for, so that none stands for two things: were it unpacked,
+/// one would overwrite the other, and the archive would be one thing on disk and another in memory.
+/// Case is ignored, as some file systems ignore it.
+class NameTable {
+ public:
+  /// `name` is in normal form.
+  void Add(const std::string& name) {
+    const bool isFolder = name.ends_with('/');
+    std::string key = name.substr(0, name.size() - (isFolder ? 1 : 0));
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (auto end = key.find('/'); end != std::string::npos; end = key.find('/', end + 1)) {
+      Claim(key.substr(0, end), true, name);
+    }
+    Claim(std::move(key), isFolder, name);
+  }
+
+ private:
+  void Claim(std::string key, bool isFolder, const std::string& name) {
+    const auto [place, isNew] = _isFolder.try_emplace(std::move(key), isFolder);
+    if (!isNew && !(place->second && isFolder)) {
+      throw std::runtime_error(fmt::format("Zip entry \"{}\" has the name of another.", name));
+    }
+  }
+
+  std::unordered_map<std::string, bool> _isFolder;
+};
 
 }  // namespace
 
@@ -88,10 +117,12 @@ ZipArchive::ZipArchive(std::shared_ptr<Source> source) : _source(std::move(sourc
     throw std::runtime_error("The zip archive has too many entries.");
   }
   std::uint64_t room = MAX_UNPACKED_BYTES;
+  NameTable names;
   for (std::size_t index = 0; index < _source->Count(); ++index) {
     const Entry& entry = _entries.emplace_back(_source->Describe(index));
     if (entry.size > room) throw std::runtime_error("The zip archive is too large to unpack.");
     room -= entry.size;
+    names.Add(entry.name);
   }
 }
 

@@ -171,7 +171,8 @@ TEST_F(ContentServiceTest, AnArchiveThatFailsToUnpackNeverBecomesReady) {
   const std::map<std::string, std::string> archives{
       {"no_zip", "not an archive"},
       {"climbs", MakeZip({{"file", "x"}, {"../../../../escaped", "x"}})},
-      {"marked", MakeZip({{".bundle", "x"}, {"file", "x"}, {"file/below", "x"}})}};
+      {"marked", MakeZip({{".bundle", "x"}, {"file", "x"}, {"file/below", "x"}})},
+      {"twice", MakeZip({{"file", "in memory"}, {"./file", "on disk"}})}};
 
   for (const auto& [id, archive] : archives) {
     const ContentBundle& bundle = Publish(id, archive);

@@ -25,6 +25,19 @@ std::string Forged(std::size_t field, std::uint32_t value) {
   return bytes;
 }
 
+/// An archive of two entries of these names, even of the same one, which the library that writes
+/// archives refuses.
+std::string TwoNamed(const std::string& first, const std::string& second) {
+  constexpr std::size_t LOCAL_NAME_FIELD = 30;
+  constexpr std::size_t NAME_FIELD = 46;
+  auto bytes = MakeZip({{first, "1"}, {std::string(second.size(), '_'), "2"}});
+  const auto local = bytes.find("PK\3\4", bytes.find("PK\3\4") + 1);
+  const auto central = bytes.find("PK\1\2", bytes.find("PK\1\2") + 1);
+  bytes.replace(local + LOCAL_NAME_FIELD, second.size(), second);
+  bytes.replace(central + NAME_FIELD, second.size(), second);
+  return bytes;
+}
+
 TEST(ZipArchivesTest, UnpackFilesAndFoldersButNoLinks) {
   const Testing::TempFolder folder;
   const std::string large(200'000, 'x');
@@ -52,6 +65,21 @@ TEST(ZipArchivesTest, AreRefusedIfANameLeavesTheFolder) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("leave its folder")))
         << name;
   }
+}
+
+TEST(ZipArchivesTest, AreRefusedIfANameStandsForTwoThings) {
+  const std::pair<std::string, std::string> clashes[] = {
+      {"a", "a"},      {"a", "./a"},     {"a/b", "a\\b"},
+      {"a/b", "a//b"}, {"a/b", "a/./b"}, {"Pic.png", "pic.PNG"},
+      {"a", "a/"},     {"a", "A/b"},     {"a/b/", "a"},
+  };
+  for (const auto& [first, second] : clashes) {
+    EXPECT_THAT([&] { ZipArchive::FromBytes(TwoNamed(first, second)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("name of another")))
+        << first << " " << second;
+  }
+  EXPECT_NO_THROW(ZipArchive::FromBytes(MakeZip({{"a/"}, {"A/"}, {"a/b/c", "1"}, {"a/b/"}})))
+      << "a folder may be named again";
 }
 
 TEST(ZipArchivesTest, AreRefusedIfDamagedOrTooLarge) {
