@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include <ctime>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -18,9 +19,8 @@ constexpr std::string_view READY_MARKER = ".bundle";
 constexpr std::string_view ACCESS_MARKER = ".access";
 constexpr std::string_view STAGING_FOLDER = "unpacked";
 
-void WriteMarker(const fs::path& marker) {
-  Engine::WriteFile(marker, fmt::format("{:%T}", fmt::localtime(std::time(nullptr))));
-}
+/// What the markers hold.
+std::string Now() { return fmt::format("{:%T}", fmt::localtime(std::time(nullptr))); }
 
 }  // namespace
 
@@ -37,17 +37,22 @@ void BundleFolder::Unpack(const fs::path& archive) const {
   Engine::ZipArchive::Open(archive).ExtractTo(staging);
   fs::remove_all(staging / READY_MARKER);
   fs::remove_all(staging / ACCESS_MARKER);
+  Engine::SyncToDisk(staging);
 
   fs::remove_all(_path);
   fs::create_directories(_path.parent_path());
   fs::rename(staging, _path);
+  Engine::SyncToDisk(_path.parent_path());
   fs::remove_all(workplace);
-  WriteMarker(_path / READY_MARKER);
+  // Whole or not at all, and only once all the rest is on the disk: a power cut cannot leave a
+  // bundle ready with its files cut short.
+  Engine::ReplaceFile(_path / READY_MARKER, Now());
+  Engine::SyncToDisk(_path);
 }
 
 bool BundleFolder::MarkAccessed() const {
   try {
-    WriteMarker(_path / ACCESS_MARKER);
+    Engine::WriteFile(_path / ACCESS_MARKER, Now());
     return true;
   } catch (const std::system_error&) {
     return false;

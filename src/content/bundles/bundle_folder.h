@@ -14,8 +14,8 @@ class BundleFolder {
   bool IsReady() const;
 
   /// Replaces the folder's contents with those of the zip file and makes it ready. It then removes
-  /// the folder that holds `archive`, which serves as its workplace. A failure throws, and never
-  /// leaves a half-filled folder ready.
+  /// the folder that holds `archive`, which serves as its workplace. A failure throws, and neither
+  /// it nor a power cut ever leaves a half-filled folder ready.
   void Unpack(const std::filesystem::path& archive) const;
 
   /// Gives false if the marker could not be written.

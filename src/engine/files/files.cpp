@@ -109,6 +109,8 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   }
 }
 
+void SyncToDisk(const std::filesystem::path& path) { File(path, O_RDONLY).Sync(); }
+
 bool IsDiskRefusal(std::error_code code) {
   constexpr std::array REFUSALS{ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM};
   return std::ranges::find(REFUSALS, code.value()) != REFUSALS.end();

@@ -18,6 +18,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// folders. A file that already holds these bytes is left as it is.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Flushes to the disk what was written to a file, or what was made, renamed or removed in a
+/// folder, so that a power cut cannot undo it.
+void SyncToDisk(const std::filesystem::path& path);
+
 /// Whether a write failed because the disk is full or may not be written to, and so would fail
 /// whatever was written.
 bool IsDiskRefusal(std::error_code code);

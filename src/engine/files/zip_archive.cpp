@@ -7,6 +7,8 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <ranges>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -149,8 +151,15 @@ std::string ZipArchive::Read(std::string_view name) const {
 
 void ZipArchive::ExtractTo(const std::filesystem::path& folder) const {
   std::filesystem::create_directories(folder);
+  // The folders that it makes, by their names below `folder`, which is "".
+  std::set<std::string> folders{""};
   for (std::size_t index = 0; index < _entries.size(); ++index) {
     const Entry& entry = _entries[index];
+    if (entry.name == "./") continue;
+    for (auto end = entry.name.find('/'); end != std::string::npos;
+         end = entry.name.find('/', end + 1)) {
+      folders.insert(entry.name.substr(0, end));
+    }
     const std::filesystem::path target = folder / entry.name;
     std::filesystem::create_directories(target.parent_path());
     if (entry.name.ends_with('/')) continue;
@@ -158,7 +167,10 @@ void ZipArchive::ExtractTo(const std::filesystem::path& folder) const {
     _source->Unpack(index, entry, [&](std::string_view chunk) { file << chunk; });
     file.close();
     if (!file) throw std::runtime_error(fmt::format("Cannot write {}", target.string()));
+    SyncToDisk(target);
   }
+  // Each after those inside it, though any order would do.
+  for (const std::string& name : std::views::reverse(folders)) SyncToDisk(folder / name);
 }
 
 }  // namespace Engine

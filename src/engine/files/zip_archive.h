@@ -35,7 +35,8 @@ class ZipArchive {
   bool Contains(std::string_view name) const;
   std::string Read(std::string_view name) const;
 
-  /// Unpacks everything below the folder. It makes only plain files and folders, never links.
+  /// Unpacks everything below the folder, and flushes it to the disk. It makes only plain files and
+  /// folders, never links.
   void ExtractTo(const std::filesystem::path& folder) const;
 
  private:
