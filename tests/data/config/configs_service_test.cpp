@@ -176,6 +176,11 @@ TEST_F(ConfigsServiceTest, WithoutAServerItTakesTheSavedCopyOrElseTheBuild) {
   std::filesystem::remove(Saved("localization.csv"));
   EXPECT_EQ(Start(), "server");
   EXPECT_EQ(TableOrigin(), "build");
+  for (const char* table : {"", "Key,English\nfrom,"}) {
+    Engine::WriteFile(Saved("localization.csv"), table);
+    EXPECT_EQ(Start(), "server");
+    EXPECT_EQ(TableOrigin(), "build");
+  }
 }
 
 TEST_F(ConfigsServiceTest, TheSavedCopyKeepsCarriageReturnsAsTheyCame) {
