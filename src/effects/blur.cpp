@@ -88,9 +88,10 @@ class BlurredRows {
       std::array<std::uint8_t, CHANNELS> lastMean{};
       WideMeans(totals, channels.first(CHANNELS), channels.last(CHANNELS), width, _window,
                 firstMean, lastMean);
-      const int first = TakingTheFirstWindow(width);
-      std::fill_n(&_kept.At(0, row), first, std::bit_cast<Engine::Pixel>(firstMean));
-      std::fill_n(&_kept.At(first, row), width - first, std::bit_cast<Engine::Pixel>(lastMean));
+      const auto pixels = std::span(&_kept.At(0, row), width);
+      const auto first = static_cast<std::size_t>(TakingTheFirstWindow(width));
+      std::ranges::fill(pixels.first(first), std::bit_cast<Engine::Pixel>(firstMean));
+      std::ranges::fill(pixels.subspan(first), std::bit_cast<Engine::Pixel>(lastMean));
       return kept;
     }
 
