@@ -229,7 +229,8 @@ TEST_P(EffectsTest, PosterizeStepsByTheWholeQuotient) {
   for (int count = 1; count <= 255; ++count) {
     const auto near = static_cast<float>(255.0 / count);
     for (const float p : {std::nextafter(near, 0.0F), near, std::nextafter(near, 256.0F)}) {
-      const auto step = static_cast<int>((Exact(255) / Exact::Of(std::clamp(p, 1.0F, 255.0F))).Floor());
+      const auto step =
+          static_cast<int>((Exact(255) / Exact::Of(std::clamp(p, 1.0F, 255.0F))).Floor());
       const auto posterized = [step](int c) { return c / step * step; };
       BitmapW image = levels.Clone();
       ASSERT_TRUE(Shows(Effects::posterize(image, p), [&](int x, int y) {
