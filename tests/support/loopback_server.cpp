@@ -60,6 +60,8 @@ class LoopbackServer::State {
   struct Route {
     Responder responder = [](const Request&) { return Reply{.status = 404}; };
     bool cutOff = false;
+    /// Between the bytes of a trickle.
+    std::optional<std::chrono::milliseconds> trickle;
   };
 
   State() = default;
@@ -83,8 +85,15 @@ class LoopbackServer::State {
       _stalled.insert(path);
     } else {
       _stalled.erase(path);
+      _trickling.erase(path);
     }
     _released.notify_all();
+  }
+
+  void SetTrickling(const std::string& path, Route route) {
+    const std::lock_guard lock(_mutex);
+    _routes[path] = std::move(route);
+    _trickling.insert(path);
   }
 
   std::vector<Request> Requests() const {
@@ -134,6 +143,13 @@ class LoopbackServer::State {
     _released.notify_all();
   }
 
+  /// Waits out the interval between two bytes of a trickle. Tells whether the trickle has ended.
+  bool AwaitDrip(const std::string& path, std::chrono::milliseconds interval) {
+    std::unique_lock lock(_mutex);
+    return _released.wait_for(lock, interval,
+                              [&] { return _stopping || !_trickling.contains(path); });
+  }
+
   Route Admit(const Request& request) {
     std::unique_lock lock(_mutex);
     _requests.push_back(request);
@@ -150,6 +166,16 @@ class LoopbackServer::State {
     const Reply reply = route.responder(request);
     response.status = reply.status;
     response.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (route.trickle) {
+      response.set_content_provider(
+          reply.body.size(), CONTENT_TYPE,
+          [this, path = request.path, body = reply.body, interval = *route.trickle](
+              std::size_t offset, std::size_t, auto& sink) {
+            const bool ended = AwaitDrip(path, interval);
+            return sink.write(body.data() + offset, ended ? body.size() - offset : 1);
+          });
+      return;
+    }
     if (!route.cutOff) {
       response.set_content(reply.body, CONTENT_TYPE);
       return;
@@ -172,6 +198,7 @@ class LoopbackServer::State {
   std::condition_variable _released;
   std::map<std::string, Route> _routes;
   std::set<std::string> _stalled;
+  std::set<std::string> _trickling;
   std::vector<Request> _requests;
   bool _stopping = false;
 };
@@ -203,6 +230,12 @@ void LoopbackServer::Respond(const std::string& path, Responder responder) {
 void LoopbackServer::CutOff(const std::string& path, std::string body) {
   const auto responder = [body = std::move(body)](const Request&) { return Reply{.body = body}; };
   _state->SetRoute(path, {.responder = responder, .cutOff = true});
+}
+
+void LoopbackServer::Trickle(const std::string& path, std::string body,
+                             std::chrono::milliseconds interval) {
+  const auto responder = [body = std::move(body)](const Request&) { return Reply{.body = body}; };
+  _state->SetTrickling(path, {.responder = responder, .trickle = interval});
 }
 
 void LoopbackServer::Stall(const std::string& path) { _state->SetStalled(path, true); }

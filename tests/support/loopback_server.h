@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,8 +46,13 @@ class LoopbackServer {
   /// Announces the whole body, sends half of it and hangs up.
   void CutOff(const std::string& path, std::string body);
 
+  /// Announces the whole body and sends it a byte at a time, one every `interval` of real time,
+  /// until `Release` sends the rest. Over a long interval it has sent the headers alone.
+  void Trickle(const std::string& path, std::string body, std::chrono::milliseconds interval);
+
   /// Takes requests for the path but holds their answers back until `Release` or `Stop`.
   void Stall(const std::string& path);
+  /// Also ends the path's trickles.
   void Release(const std::string& path);
 
   /// Refuses connections until `Start`, which listens on the same port again.

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -45,7 +44,6 @@ Exchange::Exchange(const WebRequest& request)
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-  Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeout * std::milli::den)));
   Set(CURLOPT_NOSIGNAL, 1L);
   // Otherwise cancelling would wait for a name lookup to end.
   Set(CURLOPT_QUICK_EXIT, 1L);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/codec/percent_encoding.h"
 #include "engine/core/clock.h"
@@ -20,9 +21,12 @@ struct Detail::WebJob {
   Handler<const WebReply&> onDone;  ///< Empty once the job is over, or nobody waits any more.
 
   Future<WebReply> reply;
+  /// What it is timed by. When it is given up and when a byte last moved are readings of it.
+  const IClock* clock = nullptr;
+  double due = std::numeric_limits<double>::infinity();
   float progress = 0;
   curl_off_t bytesMoved = 0;
-  double lastMoved = SystemClock().Monotonic();
+  double lastMoved = 0;
   /// It is not heard of before the next frame.
   std::uint64_t sentInFrame = Frame::Begun();
 };
@@ -49,8 +53,13 @@ class WebClient : public Tracked {
   }
 
   void SetStallLimit(double seconds) { _stallLimit = seconds; }
+  const IClock& Clock() const { return *_clock; }
+  void SetClock(const IClock& clock) { _clock = &clock; }
 
-  void Start(const std::shared_ptr<WebJob>& job) {
+  void Start(const std::shared_ptr<WebJob>& job, double timeout) {
+    job->clock = _clock;
+    job->lastMoved = _clock->Monotonic();
+    if (timeout > 0) job->due = job->lastMoved + timeout;
     if (job->exchange->IsLocal()) {
       // The library reads a file in one go, so that is left to a worker.
       job->reply = InBackground([exchange = std::move(job->exchange)] {
@@ -91,8 +100,11 @@ class WebClient : public Tracked {
   }
 
   void Watch(WebJob& job) {
-    const double now = SystemClock().Monotonic();
-    if (const auto moved = job.exchange->BytesMoved(); moved != job.bytesMoved) {
+    const double now = job.clock->Monotonic();
+    if (now >= job.due) {
+      job.reply.Resolve(job.exchange->Abort("The request took too long"));
+      Detach(job);
+    } else if (const auto moved = job.exchange->BytesMoved(); moved != job.bytesMoved) {
       job.bytesMoved = moved;
       job.lastMoved = now;
     } else if (now - job.lastMoved > _stallLimit) {
@@ -128,6 +140,7 @@ class WebClient : public Tracked {
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{NewMulti(), curl_multi_cleanup};
   std::vector<std::shared_ptr<WebJob>> _jobs;
   double _stallLimit = DEFAULT_STALL_LIMIT;
+  const IClock* _clock = &SystemClock();
 };
 
 /// Lives in the frame of the task that waits, so the request ends when that task does.
@@ -152,7 +165,7 @@ WebTransfer Send(WebRequest request, Handler<const WebReply&> onDone) {
   job->exchange = std::make_shared<Detail::Exchange>(request);
   job->onProgress = std::move(request.onProgress);
   job->onDone = std::move(onDone);
-  client.Start(job);
+  client.Start(job, request.timeout);
   return WebTransfer(job);
 }
 
@@ -164,6 +177,10 @@ Task<WebReply> Fetch(WebRequest request) {
 }
 
 void SetWebStallLimit(double seconds) { Global<WebClient>().SetStallLimit(seconds); }
+
+void SetWebClock(const IClock& clock) { Global<WebClient>().SetClock(clock); }
+
+const IClock& WebClock() { return Global<WebClient>().Clock(); }
 
 std::string FileUrl(const std::filesystem::path& path) {
   return "file://" + PercentEncode(std::filesystem::absolute(path).string(), "/");

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/handler.h"
 #include "engine/tasks/task.h"
 
@@ -22,7 +23,8 @@ struct WebRequest {
   /// With a body, even an empty one, the request is a POST; without one, a GET.
   std::optional<std::string> body;
   std::vector<std::pair<std::string, std::string>> headers;
-  /// For the whole request, in seconds of the machine's own clock; 0 for none.
+  /// For the whole request however its bytes come, in seconds; 0 for none. A file is read however
+  /// long that takes.
   double timeout = 0;
   std::size_t maxReplyBytes = DEFAULT_MAX_REPLY_BYTES;
   /// Hears what fraction of the reply has arrived, whenever that changes.
@@ -77,6 +79,12 @@ Task<WebReply> Fetch(WebRequest request);
 
 /// Changes how many seconds any request may go without moving a byte before it fails.
 void SetWebStallLimit(double seconds);
+
+/// Changes the clock by which the requests sent from now on are timed, the machine's own at first.
+/// The clock must outlive them.
+void SetWebClock(const IClock& clock);
+/// The clock by which a request sent now is timed.
+const IClock& WebClock();
 
 /// The address of a local file or folder.
 std::string FileUrl(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -148,6 +149,32 @@ TEST_F(WebRequestsTest, FailWhileTheServerIsAwayAndSucceedWhenItIsBack) {
   EXPECT_FALSE(AnotherServerCouldTake(_server.Url()));
   _server.Start();
   EXPECT_EQ(Await({.url = _server.Url("/hello")}).body, "hello");
+}
+
+TEST_F(WebRequestsTest, AreGivenUpAtTheirTimeoutOnTheApplicationsClockHoweverTheBytesCome) {
+  using std::chrono::milliseconds;
+  SetWebClock(_app.Clock());
+  _server.Stall("/silent");
+  _server.Trickle("/headers alone", "never sent", std::chrono::hours(1));
+  _server.Trickle("/trickle", std::string(100'000, 'x'), milliseconds(1));
+
+  for (const char* path : {"/silent", "/headers alone", "/trickle"}) {
+    std::optional<WebReply> answer;
+    float progress = 0;
+    Send(
+        {.url = _server.Url(path), .timeout = 10, .onProgress = [&](float now) { progress = now; }},
+        [&](const WebReply& reply) { answer = reply; });
+    ASSERT_TRUE(_app.AwaitReal([&] {
+      return path == std::string("/trickle") ? progress > 0 : !_server.Requests(path).empty();
+    }));
+
+    _app.Run(9.9);
+    EXPECT_FALSE(answer) << path;
+    _app.Run(0.2);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_TRUE(answer->IsNetworkError());
+    EXPECT_EQ(answer->error, "The request took too long");
+  }
 }
 
 TEST_F(WebRequestsTest, WithoutATimeoutStillFailOnceStalled) {
