@@ -30,6 +30,9 @@ std::filesystem::path BuildFolder() { return Engine::AppInfo::Current().assetsPa
 
 std::string BuildBase() { return Engine::FileUrl(BuildFolder()) + '/'; }
 
+/// How long the start waits for each request, after which it does without what was asked for.
+double Deadline() { return GlobalSettings::DataLocal().requestDeadline; }
+
 /// The build's list as it is on disk, if it can be read and names what is needed. A list that
 /// cannot is left to a download, which tells what is wrong with it as any other file's would.
 std::optional<pugi::xml_document> ReadBuildList(bool needsConfig, bool needsLocalization) {
@@ -106,6 +109,7 @@ void ConfigsService::RequestServerList() {
   Engine::Send({.url = GlobalSettings::Instance().GetConfigsRemotePath() + SettingsList::FILE_NAME,
                 .body = "",
                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                .timeout = Deadline(),
                 .onProgress = {this, &ConfigsService::ReportOwnProgress}},
                {this, &ConfigsService::OnServerList});
 }
@@ -219,6 +223,7 @@ LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addres
                                                  OnDocument onDone, OnFailure onFailure) {
   LoadXmlsCommand& download = *_downloads.emplace_back(std::make_shared<LoadXmlsCommand>());
   download.Init(std::move(addresses));
+  download.SetTimeout(Deadline());
   download.OnCompletedEvent.Add(this, [onDone = std::move(onDone)](ICommand& command) {
     // Taken out of the command, which stays, so that a large document does not.
     pugi::xml_document merged = std::move(*command.GetData<pugi::xml_document>());
@@ -292,7 +297,8 @@ void ConfigsService::DownloadServerLocalization(std::string address) {
     TakeServerLocalization();
   };
   _serverTable = ServerTable::OnItsWay;
-  _serverLocalizationDownload = Engine::Send({.url = std::move(address)}, {this, onReply});
+  _serverLocalizationDownload =
+      Engine::Send({.url = std::move(address), .timeout = Deadline()}, {this, onReply});
 }
 
 /// Lays the server's table over the local one once it, the server's configuration and the local
@@ -315,7 +321,7 @@ void ConfigsService::DownloadBuildLocalization(std::string address) {
     }
     TakeLocalLocalizationIn();
   };
-  Engine::Send({.url = std::move(address)}, {this, onReply});
+  Engine::Send({.url = std::move(address), .timeout = Deadline()}, {this, onReply});
 }
 
 void ConfigsService::TakeLocalLocalizationIn() {

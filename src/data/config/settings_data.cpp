@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "data/serial/json/json_text.h"
@@ -69,6 +70,17 @@ Setter Params(std::vector<LocalData::Param>& setting) {
   };
 }
 
+/// A number of seconds above 0.
+Setter Seconds(double& setting) {
+  return [&setting](const Value& value) {
+    const auto* whole = value.If<std::int64_t>();
+    const auto* fraction = value.If<double>();
+    const double seconds = whole ? static_cast<double>(*whole) : fraction ? *fraction : 0;
+    if (!(seconds > 0)) FailAsJson(value, "a number of seconds above 0");
+    setting = seconds;
+  };
+}
+
 template <class T>
 T ConvertOr(const std::optional<std::string>& text, const T& byDefault) {
   return text ? Serial::ConvertValue<T>(*text) : byDefault;
@@ -109,6 +121,8 @@ void GlobalSettingsDataLocalData::Overlay(std::string_view json) {
       {"storeHost", Text(storeHost)},
       {"supportAddress", Text(supportAddress)},
       {"companyName", Text(companyName)},
+      {"requestDeadline", Seconds(requestDeadline)},
+      {"contentDeadline", Seconds(contentDeadline)},
   });
   const Value tree = Serial::Json::ParseJson(json);
   if (!tree.If<Value::Map>()) {

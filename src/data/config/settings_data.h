@@ -73,6 +73,13 @@ class GlobalSettingsDataLocalData : public IGlobalSettingsData {
   std::string supportAddress;
   std::string companyName;
 
+  /// How many seconds each request that the start waits for may take, however its bytes come.
+  /// Past that the start goes on as it does without a server.
+  double requestDeadline = 10;
+  /// How many seconds the download of one content bundle may take from its first request on, its
+  /// tries together. Past that the player may try again.
+  double contentDeadline = 60;
+
   /// Lays the keys of a JSON object over these settings. An unknown key or a value of the wrong
   /// kind is a `DataError` that names the key.
   void Overlay(std::string_view json);

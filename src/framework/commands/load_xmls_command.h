@@ -25,6 +25,8 @@ class LoadXmlsCommand : public AbstractCommand, public Util::Progress::Progressi
 
   /// The files' addresses. A list that is absent is an exception; an empty one is not.
   void Init(std::optional<std::vector<std::string>> files);
+  /// How many seconds each file may take, as `Engine::WebRequest::timeout`.
+  void SetTimeout(double seconds) { _timeout = seconds; }
   void Execute() override;
 
   float Weight() const override;
@@ -37,6 +39,7 @@ class LoadXmlsCommand : public AbstractCommand, public Util::Progress::Progressi
   void Fail(const std::string& error);
 
   std::vector<std::string> _files;
+  double _timeout = 0;
   std::vector<float> _filesProgress;
   std::vector<Engine::WebTransfer> _transfers;
   std::shared_ptr<pugi::xml_document> _merged;

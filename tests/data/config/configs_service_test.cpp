@@ -8,6 +8,7 @@
 #include "engine/files/files.h"
 #include "engine/locale/localization.h"
 #include "engine/tasks/background.h"
+#include "engine/web/web_request.h"
 #include "framework/xml/xml_document.h"
 #include "support/loopback_server.h"
 #include "support/scoped_environment.h"
@@ -74,6 +75,7 @@ class ConfigsServiceTest : public testing::Test {
 
   void Begin(ConfigSourceData source = ConfigSourceData::Remote) {
     _app.Relaunch();
+    if (_timedByTheTestsClock) Engine::SetWebClock(_app.Clock());
     Core::Settings::GlobalSettingsDataLocalData settings;
     settings.configSource = source;
     settings.configsRemotePath = _server.Url("/cfg/");
@@ -116,6 +118,8 @@ class ConfigsServiceTest : public testing::Test {
   }
   std::size_t Downloads() const { return _server.Requests("/cfg/data/game.xml").size(); }
 
+  /// Whether requests are timed by the test's clock rather than the machine's.
+  bool _timedByTheTestsClock = false;
   Testing::LogCapture _log;
   Testing::LoopbackServer _server;
   Testing::TempFolder _assets;
@@ -247,6 +251,40 @@ TEST_F(ConfigsServiceTest, APushThatStopsTheStartIsRefusedUntilANewerOneComes) {
   EXPECT_EQ(Start(), "newer");
   EXPECT_EQ(Start(), "newer");
   EXPECT_EQ(Downloads(), 6U);
+}
+
+TEST_F(ConfigsServiceTest, WhatTheServerTricklesIsDoneWithoutAtTheDeadline) {
+  Push("1", "good");
+  Start();
+  const std::string saved = Engine::ReadFile(Saved("config.xml"));
+  _timedByTheTestsClock = true;
+  const auto trickle = [this](const char* path) {
+    Push("2", "slow");
+    _server.Trickle(path, std::string(100'000, ' '), std::chrono::milliseconds(1));
+    const std::size_t asked = _server.Requests(path).size();
+    Begin();
+    return [this, path, asked] { return _server.Requests(path).size() > asked; };
+  };
+
+  for (const char* path : {"/cfg/settings.xml", "/cfg/data/game.xml"}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(_app.AwaitReal(trickle(path)));
+    _app.Run(9.9);
+    EXPECT_THAT(_outcomes, IsEmpty());
+    _app.Run(0.2);
+    EXPECT_EQ(Finish(/*reachesMenu=*/false), "good");
+  }
+
+  // A configuration that started the game is saved once its table has come, or been given up.
+  const auto asked = trickle("/cfg/texts.csv");
+  ASSERT_TRUE(_app.AwaitReal([&] { return asked() && !_outcomes.empty(); }));
+  EXPECT_EQ(_outcomes.at(0), "slow");
+  _service->ConfirmStarted();
+  _app.Run(9.9);
+  EXPECT_EQ(Engine::ReadFile(Saved("config.xml")), saved);
+  _app.Run(0.2);
+  EXPECT_THAT(Engine::ReadFile(Saved("config.xml")), HasSubstr("slow"));
+  EXPECT_EQ(TableOrigin(), "good");
 }
 
 TEST_F(ConfigsServiceTest, ATableThatCannotBeHadGivesWayToTheSavedOneOrElseTheBuilds) {

@@ -33,9 +33,12 @@ TEST_F(SettingsTest, AsShippedTheyNameNoServer) {
 
 TEST_F(SettingsTest, AFileIsLaidOverThemKeyByKey) {
   const auto settings = LoadWith(R"({"adUnits": {"BANNER_AD_UNIT_ID": {"IOS": "i", "Android": "a"}},
-      "defaultParamsArray": [{"Key": "on", "Value": "false"}, {"Key": "word", "Value": "abc"}]})");
+      "defaultParamsArray": [{"Key": "on", "Value": "false"}, {"Key": "word", "Value": "abc"}],
+      "contentDeadline": 2.5})");
 
   EXPECT_EQ(settings.adUnits.BANNER_AD_UNIT_ID.current(), "a");
+  EXPECT_EQ(settings.contentDeadline, 2.5);
+  EXPECT_EQ(settings.requestDeadline, 10);
   EXPECT_NE(settings.companyName, "");
   EXPECT_FALSE(settings.GetValue("on", true));
   EXPECT_TRUE(settings.GetValue("absent", true));
@@ -75,6 +78,8 @@ TEST_F(SettingsTest, ABadFileIsOneLineThatNamesTheKeyOrThePlace) {
       {R"({"defaultParamsArray": {"Key": "x"}})", "expected a list, found an object"},
       {R"({"configSource": "Cloud"})", R"(expected "Local" or "Remote", found "Cloud")"},
       {R"({"configSource": 1})", R"(expected "Local" or "Remote", found the number 1)"},
+      {R"({"requestDeadline": 0})", "expected a number of seconds above 0, found the number 0"},
+      {R"({"contentDeadline": "10"})", R"(expected a number of seconds above 0, found "10")"},
       {R"({"defaultParamsArray": [{"Key": "x"}, {"Key": "x"}]})", R"("x" is there twice)"},
   };
   for (const auto& mistake : cases) {
