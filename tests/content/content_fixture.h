@@ -14,6 +14,7 @@
 #include "data/config/global_settings.h"
 #include "engine/codec/digest.h"
 #include "engine/scene/scenes.h"
+#include "engine/web/web_request.h"
 #include "framework/runtime/runtime_component.h"
 #include "framework/runtime/runtime_service.h"
 #include "support/game_data.h"
@@ -39,6 +40,13 @@ class ContentTest : public testing::Test {
   void Relaunch(const std::string& serverUrl) {
     app.Relaunch();
     StartServices(serverUrl);
+  }
+
+  /// Quits and launches again, with requests timed by the test's clock.
+  void RelaunchOnTheTestsClock() {
+    app.Relaunch();
+    Engine::SetWebClock(app.Clock());
+    StartServices(server.Url());
   }
 
   /// Puts the archive on the server as "<id>.zip", and declares it in the game data.

@@ -13,6 +13,7 @@
 #include "content/bundles/bundle_paths.h"
 #include "content/bundles/content_bundle.h"
 #include "content/connectivity/internet_service.h"
+#include "data/config/global_settings.h"
 #include "engine/codec/digest.h"
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
@@ -110,10 +111,15 @@ Engine::Task<> ContentService::RunDownload(const ContentBundle* bundle, Engine::
 }
 
 Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int tryCount) {
+  // Someone may be waiting for it, so from its first request on the tries have so long in all.
+  std::optional<double> due;
   while (tryCount-- > 0) {
     co_await RequireService<IInternetService>().WaitForConnect();
+    const double now = Engine::WebClock().Monotonic();
+    if (!due) due = now + Settings::GlobalSettings::DataLocal().contentDeadline;
+    if (now >= *due) break;
     try {
-      const Engine::WebRequest request{.url = bundle->Url()};
+      const Engine::WebRequest request{.url = bundle->Url(), .timeout = *due - now};
       Trace("Downloading: " + request.url);
       auto fetching = Engine::Fetch(request);
       Engine::WebReply reply = co_await fetching;
@@ -126,6 +132,9 @@ Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int t
       Trace(message);
       Engine::Log::Error("{}", message);
     }
+  }
+  if (due && Engine::WebClock().Monotonic() >= *due) {
+    throw std::runtime_error("The download took too long");
   }
   throw std::runtime_error("Try number exceeded");
 }

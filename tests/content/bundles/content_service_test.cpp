@@ -68,8 +68,8 @@ TEST_F(ContentServiceTest, DownloadsChecksAndUnpacksOnFirstRead) {
   EXPECT_FALSE(fs::exists(workplace));
   EXPECT_THAT(crashLog.lines,
               ElementsAre("Downloading: " + server.Url("/content/notes.zip"),
-                          "Downloaded bytes: " + size, "Error: ", "ResponseCode: 200", "Timeout: 0",
-                          "DownloadProgress: 1", "DownloadHandlerSize: " + size,
+                          "Downloaded bytes: " + size, "Error: ", "ResponseCode: 200",
+                          "Timeout: 60", "DownloadProgress: 1", "DownloadHandlerSize: " + size,
                           "fileInfo exists: True", "fileInfo length: " + size,
                           "Hash for " + workplace + "/tmp.zip: " + HashOf(notes)));
 }
@@ -129,6 +129,24 @@ TEST_F(ContentServiceTest, GivesUpAfterThreeTriesAndStartsAfreshWhenAskedAgain) 
   });
   EXPECT_EQ(Await(Read("notes", "a/b/a")), "deep");
   EXPECT_EQ(Downloads("notes"), 9U);
+}
+
+TEST_F(ContentServiceTest, GivesUpOnAServerThatTricklesOnceItsTriesHaveTakenTheirTime) {
+  const LogCapture log;
+  RelaunchOnTheTestsClock();
+  // However long the clock races ahead of the bytes, it is the deadline that ends the download.
+  Engine::SetWebStallLimit(120);
+  Publish("notes", notes);
+  server.Trickle("/content/notes.zip", std::string(100'000, 'x'), std::chrono::milliseconds(1));
+
+  const auto reading = Read("notes", "empty");
+  ASSERT_TRUE(app.AwaitReal([this] { return Downloads("notes") == 1; }));
+  app.Run(59.9);
+  EXPECT_FALSE(reading.Settled());
+
+  EXPECT_EQ(FailureOf(reading), "The download took too long");
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("(try left: 2), reason: Invalid hash for ")));
+  EXPECT_EQ(Downloads("notes"), 1U);
 }
 
 TEST_F(ContentServiceTest, TheHashMustMatchToTheLetter) {
