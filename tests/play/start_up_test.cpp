@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -129,22 +130,27 @@ TEST(BadDiskTest, TheGameStillPlaysAndTheOldProfileStaysWhole) {
 }
 
 /// The ways in which a server lets its clients down.
-enum class Fault { Refuses, Stalls, CutsOff, SendsRubbish, SendsNothingUseful };
+enum class Fault { Refuses, Stalls, Trickles, CutsOff, SendsRubbish, SendsNothingUseful };
 
 std::string NameOf(const testing::TestParamInfo<Fault>& info) {
-  constexpr std::array NAMES{"Refuses", "Stalls", "CutsOff", "SendsRubbish", "SendsNothingUseful"};
+  constexpr std::array NAMES{"Refuses", "Stalls",       "Trickles",
+                             "CutsOff", "SendsRubbish", "SendsNothingUseful"};
   return NAMES.at(static_cast<std::size_t>(info.param));
 }
 
 class BadServerTest : public testing::TestWithParam<Fault> {
  protected:
-  void Break(const std::string& path) {
+  void Break(LaunchedGame& game, const std::string& path) {
     switch (GetParam()) {
       case Fault::Refuses:
         return _server.Stop();
       case Fault::Stalls:
         Engine::SetWebStallLimit(0.3);
         return _server.Stall(path);
+      case Fault::Trickles:
+        // A byte comes in every few frames, and the whole would take far longer than anyone waits.
+        Engine::SetWebClock(game.Clock());
+        return _server.Trickle(path, std::string(100'000, '<'), std::chrono::milliseconds(1));
       case Fault::CutsOff:
         return _server.CutOff(path, std::string(9000, '<'));
       case Fault::SendsRubbish:
@@ -156,6 +162,7 @@ class BadServerTest : public testing::TestWithParam<Fault> {
 
   void Mend(const std::string& path, const std::string& body) {
     Engine::SetWebStallLimit(30);
+    Engine::SetWebClock(Engine::SystemClock());
     _server.Serve(path, body);
     _server.Release(path);
     if (GetParam() == Fault::Refuses) _server.Start();
@@ -180,7 +187,7 @@ TEST_P(BadServerTest, OfConfigurationLeavesTheGameWithWhatItHasUntilItRecovers) 
   ServeFolder(_assets / "Config");
 
   game.Begin();
-  Break("/game.xml");
+  Break(game, "/game.xml");
   game.AwaitSight("consent_accept");
   EXPECT_EQ(Veldra::CurrentGameData().Version(), "1");
 
@@ -201,7 +208,7 @@ TEST_P(BadServerTest, OfContentIsWaitedForOrTriedAgain) {
   ServeFolder(_assets / "Content");
 
   game.Begin();
-  Break("/garden.zip");
+  Break(game, "/garden.zip");
   game.AwaitSight("consent_accept");
   game.Click("consent_accept");
   game.AwaitSight(GetParam() == Fault::Refuses ? "loading_back" : "load_retry");
@@ -219,7 +226,7 @@ TEST_P(BadServerTest, OfStatisticsHoldsNothingUpAndHearsFromTheGameAgain) {
   game.settings.statisticsServerUrl = _server.Url();
 
   game.Begin();
-  Break(path);
+  Break(game, path);
   game.AwaitSight("consent_accept");
   game.AwaitLevel();
   game.Click("consent_accept");
@@ -237,8 +244,9 @@ TEST_P(BadServerTest, OfStatisticsHoldsNothingUpAndHearsFromTheGameAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadServerTest,
-                         testing::Values(Fault::Refuses, Fault::Stalls, Fault::CutsOff,
-                                         Fault::SendsRubbish, Fault::SendsNothingUseful),
+                         testing::Values(Fault::Refuses, Fault::Stalls, Fault::Trickles,
+                                         Fault::CutsOff, Fault::SendsRubbish,
+                                         Fault::SendsNothingUseful),
                          NameOf);
 
 /// A change to one of the build's game data files.
