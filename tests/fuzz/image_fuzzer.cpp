@@ -1,9 +1,10 @@
-// Whatever the bytes, decoding them ends, and either refuses them with an `ImageError` or gives a
-// picture no larger than the limit.
+// Whatever the bytes, decoding them ends, and either gives a picture no larger than the limit or
+// refuses them with an `ImageError` that says what is wrong with the image.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/graphics/image_codec.h"
 
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Engine::Bitmap picture = Engine::DecodeImage({reinterpret_cast<const char*>(data), size});
     Check(picture.Width() > 0 && picture.Width() <= Engine::MAX_IMAGE_SIDE);
     Check(picture.Height() > 0 && picture.Height() <= Engine::MAX_IMAGE_SIDE);
-  } catch (const Engine::ImageError&) {
+  } catch (const Engine::ImageError& error) {
+    Check(std::string_view(error.what()).starts_with("The image is "));
   }
   return 0;
 }
