@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
+
+#include "engine/display/software_triangles.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +24,11 @@ SdlPtr<SDL_Renderer> CreateDevice(SDL_Window& window, bool waitForRefresh) {
 /// How many batches back an item may join one, past batches that it does not overlap.
 constexpr std::size_t LOOK_BACK = 64;
 
+bool IsSoftware(SDL_Renderer& device) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 /// Screen pixels to one pixel of the shape's picture, along the axis that has more of them.
 float PictureScale(const Shape& shape) {
   const Vec2 onScreen = shape.outline.rect.Size() * shape.outline.toScreen.Scale();
@@ -28,10 +36,22 @@ float PictureScale(const Shape& shape) {
   return std::max(scale.x, scale.y);
 }
 
+/// Where the shape's picture lies in its texture, of which it covers `extent`.
+TextureSpan SpanOf(const Shape& shape, SDL_Texture& texture, Vec2 extent) {
+  Vec2Int size;
+  SDL_QueryTexture(&texture, nullptr, nullptr, &size.x, &size.y);
+  const Vec2 pictureTexels = extent * size.ToVec2();
+  const Vec2 onScreen = shape.outline.rect.Size() * shape.outline.toScreen.Scale();
+  const Vec2 shown = shape.crop.Size() * pictureTexels;
+  return {size, pictureTexels, onScreen.x * onScreen.y / (shown.x * shown.y)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window, bool waitForRefresh)
-    : _device(CreateDevice(window, waitForRefresh)), _textures(*_device) {}
+    : _device(CreateDevice(window, waitForRefresh)),
+      _isSoftware(IsSoftware(*_device)),
+      _textures(*_device, _isSoftware) {}
 
 void Renderer::Present(const DrawList& list) {
   Draw(list);
@@ -90,6 +110,11 @@ void Renderer::Add(const Shape& shape, const Mesh& mesh, float screenHeight) {
     low = {std::min(low.x, at.x), std::min(low.y, at.y)};
     high = {std::max(high.x, at.x), std::max(high.y, at.y)};
   }
+  if (_isSoftware) {
+    // Its corners are moved to whole pixels, up to half a pixel out of the box.
+    low = {low.x - 1, low.y - 1};
+    high = {high.x + 1, high.y + 1};
+  }
 
   // An item may be drawn before those that it does not overlap, with no pixel changed. Boxes that
   // only touch count as overlapping.
@@ -119,15 +144,40 @@ void Renderer::Add(const Shape& shape, const Mesh& mesh, float screenHeight) {
     batch->indices.clear();
   }
 
-  const auto first = static_cast<int>(batch->vertices.size());
+  if (texture && _isSoftware) {
+    AddForSoftware(mesh, SpanOf(shape, *texture, extent), screenHeight, batch->vertices,
+                   batch->indices);
+  } else {
+    Append(mesh, extent, screenHeight, *batch);
+  }
+}
+
+void Renderer::Append(const Mesh& mesh, Vec2 extent, float screenHeight, Batch& batch) const {
+  const std::size_t first = batch.vertices.size();
   for (const Vertex& vertex : mesh.vertices) {
     const Pixel color = vertex.color.ToPixel();
-    batch->vertices.push_back({{vertex.position.x, screenHeight - vertex.position.y},
-                               {color.r, color.g, color.b, color.a},
-                               {Clamp01(vertex.picturePoint.x * extent.x),
-                                Clamp01((1 - vertex.picturePoint.y) * extent.y)}});
+    SDL_FPoint at{vertex.position.x, screenHeight - vertex.position.y};
+    // It would cut off the fractions of pixels.
+    if (_isSoftware) at = {std::round(at.x), std::round(at.y)};
+    batch.vertices.push_back({at,
+                              {color.r, color.g, color.b, color.a},
+                              {Clamp01(vertex.picturePoint.x * extent.x),
+                               Clamp01((1 - vertex.picturePoint.y) * extent.y)}});
   }
-  for (const int index : mesh.indices) batch->indices.push_back(first + index);
+  const auto corner = [&](std::size_t index) {
+    return batch.vertices[first + static_cast<std::size_t>(mesh.indices[index])].position;
+  };
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    // Corners moved to whole pixels may meet, and the software renderer mistakes a triangle without
+    // area for half of a rectangle.
+    const SDL_FPoint a = corner(i);
+    const SDL_FPoint b = corner(i + 1);
+    const SDL_FPoint c = corner(i + 2);
+    if ((b.x - a.x) * (c.y - a.y) == (b.y - a.y) * (c.x - a.x)) continue;
+    for (std::size_t k = i; k < i + 3; ++k) {
+      batch.indices.push_back(static_cast<int>(first) + mesh.indices[k]);
+    }
+  }
 }
 
 }  // namespace Engine

@@ -41,8 +41,12 @@ class Renderer {
   void Draw(const DrawList& list);
   /// Puts the item's triangles into the earliest batch that may draw them, or a new one.
   void Add(const Shape& shape, const Mesh& mesh, float screenHeight);
+  /// Puts the mesh's triangles into the batch as they are, less any that have no area.
+  void Append(const Mesh& mesh, Vec2 extent, float screenHeight, Batch& batch) const;
 
   SdlPtr<SDL_Renderer> _device;
+  /// SDL's software renderer, which keeps corners on whole pixels.
+  bool _isSoftware;
   DiscStamps _discs;
   TextureCache _textures;
   /// The first `_batchCount` are this frame's; the rest keep their memory for the next.

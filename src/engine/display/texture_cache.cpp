@@ -14,6 +14,8 @@ constexpr int MAX_HALVINGS = 4;
 /// Filtering starts to skip pixels below a half, but down to here it is still sharper than a halved
 /// copy and does not visibly shimmer.
 constexpr float LEAST_DIRECT_SCALE = 0.4F;
+/// Unfiltered, a picture skips pixels below 1, but down to here a halved copy would be blurrier.
+constexpr float LEAST_UNFILTERED_SCALE = 0.75F;
 
 /// Gives each transparent pixel beside a visible one that neighbour's colour. Filtering mixes the
 /// two, and would otherwise draw a dark rim.
@@ -31,12 +33,25 @@ void BleedColors(Bitmap& bitmap) {
   }
 }
 
+/// A column more on the right and a row more at the bottom, repeating the edge.
+Bitmap WithMargin(const Bitmap& bitmap) {
+  Bitmap wider(bitmap.Width() + 1, bitmap.Height() + 1);
+  for (int row = 0; row < wider.Height(); ++row) {
+    for (int column = 0; column < wider.Width(); ++column) {
+      wider.At(column, row) =
+          bitmap.At(std::min(column, bitmap.Width() - 1), std::min(row, bitmap.Height() - 1));
+    }
+  }
+  return wider;
+}
+
 }  // namespace
 
 const TextureCache::Entry& TextureCache::Get(const std::shared_ptr<const Bitmap>& bitmap,
                                              float scale) {
   int halvings = 0;
-  for (; halvings < MAX_HALVINGS && scale < LEAST_DIRECT_SCALE; scale *= 2) ++halvings;
+  const float least = _isSoftware ? LEAST_UNFILTERED_SCALE : LEAST_DIRECT_SCALE;
+  for (; halvings < MAX_HALVINGS && scale < least; scale *= 2) ++halvings;
 
   // A new bitmap may have the address of one that has gone.
   Slot& slot = _slots[{bitmap.get(), halvings}];
@@ -57,6 +72,8 @@ TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap, int halvings) con
   Bitmap pixels = halvings > 0 ? bitmap.Halved() : bitmap;
   for (int done = 1; done < halvings; ++done) pixels = pixels.Halved();
   if (!pixels.IsOpaque()) BleedColors(pixels);
+
+  if (_isSoftware && pixels.Width() > 0 && pixels.Height() > 0) pixels = WithMargin(pixels);
 
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
                                                 SDL_TEXTUREACCESS_STATIC, pixels.Width(),

@@ -20,7 +20,12 @@ class TextureCache {
     Vec2 extent;
   };
 
-  explicit TextureCache(SDL_Renderer& renderer) : _renderer(&renderer) {}
+  /// SDL's software renderer does not filter, so a picture is reduced sooner for it. It also reads
+  /// up to one texel short of the largest coordinate it is given, and takes none past the edge of
+  /// the texture, so each texture has a texel more than its bitmap along each axis, a copy of the
+  /// edge.
+  TextureCache(SDL_Renderer& renderer, bool isSoftware)
+      : _renderer(&renderer), _isSoftware(isSoftware) {}
 
   /// The copy that suits drawing `bitmap` at `scale` screen pixels to one of its own: a reduced
   /// one when drawing would otherwise skip pixels and shimmer.
@@ -41,6 +46,7 @@ class TextureCache {
   Entry Upload(const Bitmap& bitmap, int halvings) const;
 
   SDL_Renderer* _renderer;
+  bool _isSoftware;
   std::map<std::pair<const Bitmap*, int>, Slot> _slots;
   std::uint64_t _frame = 0;
 };
