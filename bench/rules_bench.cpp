@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/classes/class_list.h"
 #include "data/library/library_service.h"
@@ -39,7 +41,8 @@ class UnsavedProfile : public User::IUserService {
   void SaveUser() override {}
 };
 
-Data::Actions::UserAction& LoadAction() {
+/// Reads a document of game data, with the services that reading needs.
+void LoadGameData(std::string_view document) {
   auto& services = Core::ServiceLocator::Instance();
   services.RegisterService<IActionCallService>(std::make_unique<ActionCallService>());
   services.RegisterService<Library::ILibraryService>(
@@ -50,7 +53,11 @@ Data::Actions::UserAction& LoadAction() {
   manifest.Init(Data::GeneratedBasicClasses());
   Core::Serial::Xml::XMLDeserializer reader;
   manifest.Attach(reader);
-  reader.Deserialize(GAME_DATA, reader.Document());
+  reader.Deserialize(document, reader.Document());
+}
+
+Data::Actions::UserAction& LoadAction() {
+  LoadGameData(GAME_DATA);
   return *Library::FindLibraryObject<Data::Actions::StaticUserAction>("buy");
 }
 
@@ -73,5 +80,40 @@ void RunAction(benchmark::State& state) {
   Engine::ReleaseGlobals();
 }
 BENCHMARK(RunAction)->Arg(10)->Arg(10'000);
+
+/// Reads game data with so many named conditions, each holding the next, as start-up does. Checking
+/// that no condition contains itself takes time in proportion to their number, and so should the
+/// whole read.
+void ReadLinkedConditions(benchmark::State& state) {
+  std::string document = "<root>";
+  for (int i = 0; i < state.range(); ++i) {
+    document += fmt::format(
+        R"(<static_condition id="c{}"><condition><condition_not condition="c{}"/></condition>)"
+        "</static_condition>",
+        i, i + 1);
+  }
+  document += fmt::format(
+      R"(<static_condition id="c{}"><condition><condition_true/></condition></static_condition>)"
+      "</root>",
+      state.range());
+
+  for ([[maybe_unused]] const auto iteration : state) {
+    LoadGameData(document);
+    state.PauseTiming();
+    Engine::ReleaseGlobals();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range());
+  state.counters["per_condition"] = benchmark::Counter(
+      static_cast<double>(state.range()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ReadLinkedConditions)
+    ->Arg(5'000)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Arg(40'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

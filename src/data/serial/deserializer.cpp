@@ -16,7 +16,16 @@ namespace {
 /// How many objects ahead the passes over all of them ask for the next ones.
 constexpr std::size_t PREFETCH_AHEAD = 8;
 
+/// The pass that runs on this thread. A post-read step may read another document, whose pass is
+/// then the current one until it ends.
+PostReadPass*& CurrentPass() {
+  thread_local PostReadPass* current = nullptr;
+  return current;
+}
+
 }  // namespace
+
+PostReadPass* PostReadPass::Current() { return CurrentPass(); }
 
 Value AbstractDeserializer::DeserializeObject(ISerialReadContext& context) {
   Enter(context.GetKey());
@@ -113,6 +122,8 @@ TransientValue AbstractDeserializer::ReadTransient(const std::function<Value()>&
 }
 
 void AbstractDeserializer::ReadPost() {
+  PostReadPass pass;
+  PostReadPass* const outer = std::exchange(CurrentPass(), &pass);
   std::size_t done = 0;
   try {
     for (; done < _readedOjects.size(); ++done) {
@@ -125,9 +136,11 @@ void AbstractDeserializer::ReadPost() {
       _readedOjects[done].object->ReadPost();
     }
   } catch (...) {
+    CurrentPass() = outer;
     while (done > 0) _readedOjects[--done].object->UndoReadPost();
     throw;
   }
+  CurrentPass() = outer;
 }
 
 Value AbstractDeserializer::Define(const ISerialReadContext& context) {

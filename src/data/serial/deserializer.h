@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,27 @@ class IDeserializer {
 };
 
 namespace Basic {
+
+/// What the post-read steps of one pass share, which ends with the pass. No object is freed while a
+/// pass runs, so a step may keep in it what it learns of them.
+class PostReadPass {
+ public:
+  /// The pass that runs on this thread, or null.
+  static PostReadPass* Current();
+
+  /// Made when it is first asked for.
+  template <class T>
+  T& Shared() {
+    std::shared_ptr<void>& shared = _shared[std::type_index(typeid(T))];
+    if (!shared) shared = std::make_shared<T>();
+    return *static_cast<T*>(shared.get());
+  }
+
+ private:
+  friend class AbstractDeserializer;
+
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
+};
 
 /// The part of reading that is the same in every format: what to create or find for a raw value,
 /// the post-read pass, and knowing where in the document a failure happened.

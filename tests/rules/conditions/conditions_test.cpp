@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/conditions/composite_conditions.h"
+#include "rules/conditions/cycle_check.h"
 #include "rules/rules_xml.h"
 #include "support/rules_fixture.h"
 
@@ -144,6 +145,31 @@ TEST_F(ConditionsTest, ConditionsThatContainOneAnotherAreRefusedAtLoad) {
   EXPECT_THAT(LoadError(R"(<condition_not id="a" condition="a"/>)"), HasSubstr("contains itself"));
   EXPECT_EQ(LoadError(Named("a", And({"rich", Not("rich")}))), "") << "sharing is no cycle";
   EXPECT_EQ(LoadError(Named("c", "<condition_not/>")), "condition is missing");
+}
+
+TEST_F(ConditionsTest, TheCheckForCyclesLooksIntoEachConditionOnceHoweverManyLeadToIt) {
+  constexpr int LENGTH = 2000;
+  const auto id = [](std::string_view name, int i) { return fmt::format("{}{}", name, i); };
+  // A chain, each holding the next, and a lattice, each holding both of the next pair.
+  std::string document;
+  for (int i = 0; i < LENGTH; ++i) {
+    const std::string both = And({id("a", i + 1), id("b", i + 1)});
+    document +=
+        Named(id("c", i), Not(id("c", i + 1))) + Named(id("a", i), both) + Named(id("b", i), both);
+  }
+  for (const char* name : {"c", "a", "b"}) document += Named(id(name, LENGTH), YES);
+  LoadGameData(document);
+
+  CycleCheck check;
+  for (int i = 0; i <= LENGTH; ++i) {
+    for (const char* name : {"c", "a", "b"}) check.Refuse(Find<Condition>(id(name, i)));
+  }
+  EXPECT_EQ(check.Visited(), 2 * 3 * (LENGTH + 1)) << "each named condition and the one it names";
+
+  EXPECT_THAT(LoadError(Named(id("c", LENGTH), Not("c0"))),
+              HasSubstr("The static_condition contains itself"));
+  EXPECT_THAT(LoadError(Named(id("b", LENGTH), Or({NO, "a0"}))),
+              HasSubstr("The static_condition contains itself"));
 }
 
 TEST_F(ConditionsTest, ACompositeShowsItsChildrenAndLendsThemItsContext) {
