@@ -151,12 +151,11 @@ TEST_F(WebRequestsTest, FailWhileTheServerIsAwayAndSucceedWhenItIsBack) {
   EXPECT_EQ(Await({.url = _server.Url("/hello")}).body, "hello");
 }
 
-TEST_F(WebRequestsTest, AreGivenUpAtTheirTimeoutOnTheApplicationsClockHoweverTheBytesCome) {
-  using std::chrono::milliseconds;
+TEST_F(WebRequestsTest, AreGivenUpAtTheirTimeoutByTheClockTheyAreTimedByHoweverTheBytesCome) {
   SetWebClock(_app.Clock());
   _server.Stall("/silent");
   _server.Trickle("/headers alone", "never sent", std::chrono::hours(1));
-  _server.Trickle("/trickle", std::string(100'000, 'x'), milliseconds(1));
+  _server.Trickle("/trickle", std::string(100'000, 'x'), std::chrono::milliseconds(1));
 
   for (const char* path : {"/silent", "/headers alone", "/trickle"}) {
     std::optional<WebReply> answer;
