@@ -168,6 +168,24 @@ TEST_F(XmlFormatTest, TheLogSaysWhereTheMistakeIs) {
   }
 }
 
+TEST_F(XmlFormatTest, OfTwoFaultyRootObjectsTheEarlierIsTheOneReported) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<toy/><ball/>)", "invalid root object toy"},
+      {R"(<kite id="a"/><drone id="b"/>)", "definition with classId kite does not exist!"},
+      {R"(<toy id="a" cost="x"/><toy id="b" cost="y"/>)", R"("a/cost": "x" is not a valid int)"},
+      {R"(<part id="p" name="broken"/><part id="q" name="broken"/>)", R"("p": broken part)"},
+      // Every root object is made before the first is read, and all are read before any is
+      // post-read.
+      {R"(<toy id="a" cost="x"/><kite id="b"/>)", "definition with classId kite"},
+      {R"(<part id="p" name="broken"/><toy id="a" cost="x"/>)", R"("a/cost")"},
+  };
+  for (const auto& [document, failure] : cases) {
+    const Testing::LogCapture log;
+    EXPECT_ANY_THROW(LoadGameData(document));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(failure))) << document;
+  }
+}
+
 TEST_F(XmlFormatTest, AFailedReadLeavesNothingBehind) {
   LoadGameData(R"(<toy id="old"/>)");
 
