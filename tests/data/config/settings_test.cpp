@@ -59,7 +59,8 @@ TEST_F(SettingsTest, ARemoteSourceHasNoNamedValuesAndTheFirstSettingsStay) {
 TEST_F(SettingsTest, ABadFileIsOneLineThatNamesTheKeyOrThePlace) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"serverURL": ""})", "mine.json: serverURL: there is no such setting"},
-      {"{\n  \"serverUrl\": \"\",\n  oops\n}", "mine.json: line 3, column 3: this is not JSON"},
+      {"{\n  \"serverUrl\": \"\",\n  oops\n}",
+       "mine.json: line 3, column 3: this is not JSON: a name must be a string in double quotes"},
       {R"({"serverUrl": "http://ho)",
        "mine.json: line 1, column 25: the text ends before the JSON does"},
       {"", "mine.json: line 1, column 1: there is no JSON in it"},

@@ -81,7 +81,7 @@ TEST_F(JsonFormatTest, MistakesAreNamed) {
       {R"({"a": {"class": "toy")", "line 1, column 22: the text ends before the JSON does"},
       {R"({"a": 1e999})", "line 1, column 7: the number is too large"},
       {"{\"a\": \"\xC3\x28\"}", "line 1, column 8: the text is not UTF-8"},
-      {"{\"\xC3\xA9\": 1 2}", "line 1, column 9: this is not JSON"},
+      {"{\"\xC3\xA9\": 1 2}", "line 1, column 9: this is not JSON: a comma or a closing brace"},
       {std::string("{}") + '\0' + "{",
        "line 1, column 3: this is not JSON: it holds a null character"},
       {std::string(R"({"a": ")") + '\0' + R"("})",
@@ -94,6 +94,34 @@ TEST_F(JsonFormatTest, MistakesAreNamed) {
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { Load(mistake.first); },
                 testing::ThrowsMessage<DataError>(HasSubstr(mistake.second)));
+  }
+}
+
+TEST_F(JsonFormatTest, TextThatIsNotJsonIsToldWhyInPlainWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"a": "\ud800"})",
+       "column 14: this is not JSON: an escaped surrogate must be followed by its pair"},
+      {R"({"a": "\ud800\u0041"})", "an escaped surrogate must be followed by its pair"},
+      {R"({"a": "\udc00"})", "an escaped surrogate must follow its pair"},
+      {"{\"a\": \"x\ny\"}",
+       "line 1, column 9: this is not JSON: a control character in a string must be escaped"},
+      {R"({"a": "\q"})", "a backslash must begin an escape such as \\n"},
+      {R"({"a": "\u12g4"})", "\\u must be followed by four hexadecimal digits"},
+      {R"({"a": -})", "the number is not written as JSON writes numbers"},
+      {R"({"a": 1.})", "the number is not written as JSON writes numbers"},
+      {R"({} x)", "there is more after the JSON"},
+      {R"({}})", "there is more after the JSON"},
+      {R"({a: 1})", "a name must be a string in double quotes"},
+      {R"({"a": 1,})", "a name must be a string in double quotes"},
+      {R"({"a" 1})", "a name must be followed by a colon"},
+      {R"({"a": [1 2]})", "a comma or a closing bracket is missing"},
+      {R"({"a": })", "a value is missing"},
+      {R"({"a": tru})", "a value must be an object, a list, a string in double quotes, a number"},
+      {R"({"a": 'x'})", "a value must be an object"},
+  };
+  const Testing::LogCapture log;
+  for (const auto& [text, cause] : cases) {
+    EXPECT_THAT([&] { Load(text); }, testing::ThrowsMessage<DataError>(HasSubstr(cause))) << text;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "data/serial/document.h"
 #include "data/serial/value_cast.h"
@@ -14,8 +16,38 @@ namespace {
 
 using JsonValue = nlohmann::ordered_json;
 
+/// The parser's words for what it found wrong, beside the same in plain words. The first whose
+/// words the parser's message holds is taken, so the more particular come first.
+constexpr auto CAUSES = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"must be followed by U+DC00..U+DFFF", "an escaped surrogate must be followed by its pair"},
+    {"must follow U+D800..U+DBFF", "an escaped surrogate must follow its pair"},
+    {"must be escaped", "a control character in a string must be escaped"},
+    {"forbidden character after backslash", "a backslash must begin an escape such as \\n"},
+    {"must be followed by 4 hex digits", "\\u must be followed by four hexadecimal digits"},
+    {"invalid number", "the number is not written as JSON writes numbers"},
+    {"; expected end of input", "there is more after the JSON"},
+    {"; expected string literal", "a name must be a string in double quotes"},
+    {"; expected ':'", "a name must be followed by a colon"},
+    {"; expected '}'", "a comma or a closing brace is missing"},
+    {"; expected ']'", "a comma or a closing bracket is missing"},
+    {"; expected '[', '{', or a literal", "a value is missing"},
+    {"invalid literal",
+     "a value must be an object, a list, a string in double quotes, a number, true, false or null"},
+});
+
 [[noreturn]] void Fail(std::string_view text, std::size_t offset, std::string_view problem) {
   throw FormatError(fmt::format("{}: {}", PlaceOf(text, offset), problem));
+}
+
+/// The parser's cause in plain words, or nothing if it is not one of the common ones. The text
+/// that the parser quotes is left out, since it could hold any words.
+std::string_view CauseOf(const JsonValue::exception& error, const std::string& token) {
+  std::string message = error.what();
+  const std::string quote = fmt::format("; last read: '{}'", token);
+  if (const auto at = message.find(quote); at != std::string::npos) message.erase(at, quote.size());
+  const auto cause = std::ranges::find_if(
+      CAUSES, [&](const auto& words) { return message.find(words.first) != std::string::npos; });
+  return cause == CAUSES.end() ? std::string_view() : cause->second;
 }
 
 /// Where a null character stands escaped in a string, as "\u0000". A backslash escapes the one
@@ -67,13 +99,15 @@ class TreeBuilder : public nlohmann::json_sax<JsonValue> {
   bool parse_error(std::size_t position, const std::string& token,
                    const JsonValue::exception& error) override {
     std::size_t offset = std::min(position == 0 ? 0 : position - 1, _text.size());
-    std::string_view problem = "this is not JSON";
+    std::string problem = "this is not JSON";
     if (offset == _text.size()) {
       const bool blank = _text.find_first_not_of(BLANKS) == std::string_view::npos;
       problem = blank ? "there is no JSON in it" : "the text ends before the JSON does";
     } else if (error.id == NUMBER_OVERFLOW) {
       offset = position - std::min(token.size(), position);  // The number has been read whole.
       problem = "the number is too large";
+    } else if (const std::string_view cause = CauseOf(error, token); !cause.empty()) {
+      problem = fmt::format("{}: {}", problem, cause);
     }
     Fail(_text, offset, problem);
   }
