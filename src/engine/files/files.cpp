@@ -16,6 +16,8 @@ constexpr int WRITE_FLAGS = O_WRONLY | O_CREAT | O_TRUNC;
 constexpr mode_t FILE_MODE = 0666;
 constexpr std::size_t READ_CHUNK = 65536;
 
+}  // namespace
+
 /// An open file whose every failure is an exception.
 class File {
  public:
@@ -66,6 +68,8 @@ class File {
   int _descriptor;
 };
 
+namespace {
+
 void CreateFoldersOf(const std::filesystem::path& path) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
 }
@@ -110,6 +114,18 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void SyncToDisk(const std::filesystem::path& path) { File(path, O_RDONLY).Sync(); }
+
+FileWriter::FileWriter(const std::filesystem::path& path)
+    : _file(std::make_unique<File>(path, WRITE_FLAGS)) {}
+
+FileWriter::~FileWriter() = default;
+
+void FileWriter::Write(std::string_view bytes) { _file->Write(bytes); }
+
+void FileWriter::Finish() {
+  _file->Sync();
+  _file->Close();
+}
 
 bool IsDiskRefusal(std::error_code code) {
   constexpr std::array REFUSALS{ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM};

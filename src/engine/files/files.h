@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -21,6 +22,25 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 /// Flushes to the disk what was written to a file, or what was made, renamed or removed in a
 /// folder, so that a power cut cannot undo it.
 void SyncToDisk(const std::filesystem::path& path);
+
+class File;
+
+/// A new file, written piece by piece. `Finish` flushes it to the disk and closes it; until then a
+/// crash may leave it cut short.
+class FileWriter {
+ public:
+  /// Creates the file, or empties it. Its folder must exist.
+  explicit FileWriter(const std::filesystem::path& path);
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  ~FileWriter();
+
+  void Write(std::string_view bytes);
+  void Finish();
+
+ private:
+  std::unique_ptr<File> _file;
+};
 
 /// Whether a write failed because the disk is full or may not be written to, and so would fail
 /// whatever was written.

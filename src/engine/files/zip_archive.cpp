@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <ranges>
 #include <set>
 #include <stdexcept>
@@ -163,11 +162,9 @@ void ZipArchive::ExtractTo(const std::filesystem::path& folder) const {
     const std::filesystem::path target = folder / entry.name;
     std::filesystem::create_directories(target.parent_path());
     if (entry.name.ends_with('/')) continue;
-    std::ofstream file(target, std::ios::binary);
-    _source->Unpack(index, entry, [&](std::string_view chunk) { file << chunk; });
-    file.close();
-    if (!file) throw std::runtime_error(fmt::format("Cannot write {}", target.string()));
-    SyncToDisk(target);
+    FileWriter file(target);
+    _source->Unpack(index, entry, [&](std::string_view chunk) { file.Write(chunk); });
+    file.Finish();
   }
   // Each after those inside it, though any order would do.
   for (const std::string& name : std::views::reverse(folders)) SyncToDisk(folder / name);

@@ -36,7 +36,7 @@ class ZipArchive {
   std::string Read(std::string_view name) const;
 
   /// Unpacks everything below the folder, and flushes it to the disk. It makes only plain files and
-  /// folders, never links.
+  /// folders, never links. A failure to write throws `std::system_error`.
   void ExtractTo(const std::filesystem::path& folder) const;
 
  private:

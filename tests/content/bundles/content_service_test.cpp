@@ -1,6 +1,7 @@
 #include "content/bundles/bundle_paths.h"
 #include "content/content_fixture.h"
 #include "engine/files/files.h"
+#include "support/bad_disk.h"
 
 namespace Game::Core::Service {
 namespace {
@@ -200,6 +201,19 @@ TEST_F(ContentServiceTest, AnArchiveThatFailsToUnpackNeverBecomesReady) {
   for (const auto& entry : fs::recursive_directory_iterator(app.DataPath())) {
     EXPECT_NE(entry.path().filename(), "escaped");
   }
+}
+
+TEST_F(ContentServiceTest, ABundleThatFillsTheDiskWhileItIsUnpackedIsReadFromMemory) {
+  const LogCapture log;
+  const std::string large(200'000, 'x');
+  const std::string archive = MakeZip({{"small", "x"}, {"large", large}});
+  const ContentBundle& bundle = Publish("large", archive);
+  const Testing::FileSizeLimit full(archive.size());
+
+  EXPECT_EQ(Await(Read("large", "large")), large);
+
+  EXPECT_TRUE(bundle.IsReady());
+  EXPECT_THAT(log.Warnings(), ElementsAre(StartsWith("A bundle is kept in memory")));
 }
 
 TEST_F(ContentServiceTest, AnArchiveMakesNeitherLinksNorMarkers) {
