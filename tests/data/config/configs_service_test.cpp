@@ -56,6 +56,7 @@ class ConfigsServiceTest : public testing::Test {
   }
 
   void Push(std::string_view version, std::string_view origin, std::string_view more = "") {
+    _pushed = version;
     _server.Serve("/cfg/settings.xml", List(version));
     _server.Serve("/cfg/data/game.xml", Config(origin, more));
     _server.Serve("/cfg/texts.csv", Table(origin));
@@ -97,7 +98,7 @@ class ConfigsServiceTest : public testing::Test {
     EXPECT_EQ(_service->CurrentProgress(), 1);
     if (_outcomes.at(0) != "error") {
       EXPECT_TRUE(_app.RunUntil([] { return TableOrigin().has_value(); }));
-      if (reachesMenu) _service->ConfirmStarted();
+      if (reachesMenu && _service->IsOnTrial()) ConfirmAndAwaitSaved();
     }
     _app.Step(5);
     EXPECT_EQ(_outcomes.size(), 1U);
@@ -108,18 +109,31 @@ class ConfigsServiceTest : public testing::Test {
   static Text Translate(std::string_view term) {
     return Engine::Localization::Current().Translate(term);
   }
+  /// Whether the configuration of this version is saved.
+  bool IsSaved(std::string_view version) const {
+    const std::string root = fmt::format(R"(<root version="{}">)", version);
+    return is_regular_file(Saved("config.xml")) &&
+           Engine::ReadFile(Saved("config.xml")).find(root) != std::string::npos;
+  }
   /// Waits until the configuration of this version is saved, which is once its table is settled.
   void AwaitSaved(std::string_view version) {
-    const std::string root = fmt::format(R"(<root version="{}">)", version);
-    EXPECT_TRUE(_app.RunUntil([&] {
-      return exists(Saved("config.xml")) &&
-             Engine::ReadFile(Saved("config.xml")).find(root) != std::string::npos;
-    }));
+    EXPECT_TRUE(_app.RunUntil([&] { return IsSaved(version); }));
+  }
+  /// Confirms that the push on trial has started the game, and waits until it is saved or a line
+  /// says why it cannot be: a start after this one then finds what this one left, however long the
+  /// push's table took.
+  void ConfirmAndAwaitSaved() {
+    const std::size_t warnings = _log.Warnings().size();
+    _service->ConfirmStarted();
+    EXPECT_TRUE(
+        _app.RunUntil([&] { return _log.Warnings().size() > warnings || IsSaved(_pushed); }));
   }
   std::size_t Downloads() const { return _server.Requests("/cfg/data/game.xml").size(); }
 
   /// Whether requests are timed by the test's clock rather than the machine's.
   bool _timedByTheTestsClock = false;
+  /// The version that the server offers.
+  std::string _pushed;
   Testing::LogCapture _log;
   Testing::LoopbackServer _server;
   Testing::TempFolder _assets;
