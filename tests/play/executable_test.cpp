@@ -284,9 +284,7 @@ constexpr const char* BROKEN_TRIGGERS = R"(<root>
 
 TEST_F(ExecutableTest, KeepsSavingEveryTickPastTriggersThatThrowAndNamesEachOnce) {
   const EditedAssets assets;
-  assets.Replace("Config/settings.xml", "<file>game.xml</file>",
-                 "<file>game.xml</file><file>broken.xml</file>");
-  Engine::WriteFile(assets / "Config/broken.xml", BROKEN_TRIGGERS);
+  assets.AddGameData("broken.xml", BROKEN_TRIGGERS);
   Process game("veldra", With({"--assets", assets.Path()}), Headless());
 
   ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
@@ -352,9 +350,7 @@ constexpr const char* BROKEN_STOP = R"(<root>
 
 TEST_F(ExecutableTest, KeepsAllOfACommitWhoseTimerCannotCheckItsStopActionAndNamesTheTimerOnce) {
   const EditedAssets assets;
-  assets.Replace("Config/settings.xml", "<file>game.xml</file>",
-                 "<file>game.xml</file><file>broken.xml</file>");
-  Engine::WriteFile(assets / "Config/broken.xml", BROKEN_STOP);
+  assets.AddGameData("broken.xml", BROKEN_STOP);
   Process game("veldra", With({"--assets", assets.Path()}), Headless());
 
   ASSERT_TRUE(game.AwaitOutput("echoed")) << game.Output();

@@ -31,6 +31,13 @@ class EditedAssets : public TempFolder {
     }
     Engine::WriteFile(*this / file, text);
   }
+
+  /// Adds a game data file, read after the shipped ones.
+  void AddGameData(const std::string& name, std::string_view xml) const {
+    Replace("Config/settings.xml", "<file>game.xml</file>",
+            "<file>game.xml</file><file>" + name + "</file>");
+    Engine::WriteFile(*this / "Config" / name, xml);
+  }
 };
 
 }  // namespace Testing
