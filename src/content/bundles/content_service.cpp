@@ -163,8 +163,11 @@ Engine::Task<> ContentService::UnpackBundle(const ContentBundle* bundle, Engine:
   Trace(fmt::format("Hash for {}: {}", file, checksum));
 
   if (checksum != bundle->Hash()) {
-    const std::string message =
+    std::string message =
         fmt::format("Invalid hash for {}: {} ({})", file, checksum, bundle->Hash().value_or(""));
+    // What was received is checked all the same; the line says why it may be short.
+    if (reply.IsNetworkError())
+      message += fmt::format(", as the transfer broke off: {}", reply.error);
     Trace(message);
     throw std::runtime_error(message);
   }

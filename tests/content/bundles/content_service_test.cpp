@@ -9,6 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 using Data::Content::ContentBundle;
 using Data::Content::ContentFile;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using Testing::HashOf;
@@ -146,7 +147,8 @@ TEST_F(ContentServiceTest, GivesUpOnAServerThatTricklesOnceItsTriesHaveTakenThei
   EXPECT_FALSE(reading.Settled());
 
   EXPECT_EQ(FailureOf(reading), "The download took too long");
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("(try left: 2), reason: Invalid hash for ")));
+  EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("(try left: 2), reason: Invalid hash for "),
+                                              HasSubstr("The request took too long"))));
   EXPECT_EQ(Downloads("notes"), 1U);
 }
 
