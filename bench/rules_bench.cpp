@@ -14,6 +14,7 @@
 #include "framework/services/service_locator.h"
 #include "rules/actions/action_call_service.h"
 #include "rules/actions/user_action.h"
+#include "rules/conditions/condition.h"
 
 namespace {
 
@@ -113,6 +114,51 @@ BENCHMARK(ReadLinkedConditions)
     ->Arg(10'000)
     ->Arg(20'000)
     ->Arg(40'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+/// Reads game data with so many named conditions, each holding the next two, and subscribes to and
+/// evaluates the first, as a trigger does at start-up. There are exponentially many paths from the
+/// first to the last, but each walk steps on each condition once, so this too should take time in
+/// proportion to their number.
+void ReadSharedConditions(benchmark::State& state) {
+  std::string document = R"(<root><item id="gold"/>)";
+  for (int i = 0; i < state.range(); ++i) {
+    document += fmt::format(
+        R"(<static_condition id="c{}"><condition><condition_{}><conditions><element>c{}</element>)"
+        "<element>c{}</element></conditions></condition_{}></condition></static_condition>",
+        i, i % 2 == 0 ? "and" : "or", i + 1, i + 2, i % 2 == 0 ? "and" : "or");
+  }
+  for (const auto last : {state.range(), state.range() + 1}) {
+    document += fmt::format(
+        R"(<static_condition id="c{}"><condition><condition_item_count item="gold" compare="ge"/>)"
+        "</condition></static_condition>",
+        last);
+  }
+  document += "</root>";
+
+  for ([[maybe_unused]] const auto iteration : state) {
+    LoadGameData(document);
+    Data::User::UserModel user;
+    auto& first = *Library::FindLibraryObject<Data::Condition::Condition>("c0");
+    const Engine::Handler<> callback = [] {};
+    first.Subscribe(user, callback);
+    benchmark::DoNotOptimize(first.Validate(user));
+    first.Unsubscribe(user, callback);
+    state.PauseTiming();
+    Engine::ReleaseGlobals();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range());
+  state.counters["per_condition"] = benchmark::Counter(
+      static_cast<double>(state.range()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ReadSharedConditions)
+    ->Arg(1'000)
+    ->Arg(2'000)
+    ->Arg(4'000)
+    ->Arg(8'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

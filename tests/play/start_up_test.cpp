@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "data/config/configs_service.h"
+#include "data/library/library_service.h"
 #include "engine/core/app_info.h"
 #include "engine/files/files.h"
 #include "engine/web/web_request.h"
 #include "framework/modules/milestones.h"
 #include "framework/services/service_locator.h"
+#include "rules/game/model.h"
+#include "rules/items/items.h"
 #include "support/bad_disk.h"
 #include "support/edited_assets.h"
 #include "support/launched_game.h"
@@ -97,6 +100,42 @@ TEST(StartUpTest, BrokenGameDataIsExplainedAndNeverOffersToStartOver) {
     EXPECT_FALSE(game.Sees("start_over"));
     EXPECT_THAT(log.Errors(), Contains(HasSubstr("Start-up stopped")));
   }
+}
+
+/// Named conditions, each of which holds the next two, used by one trigger: there are as many
+/// paths from the first to the last as the Fibonacci number of their count.
+std::string SharedConditions(int count) {
+  std::string xml = R"(<root><item id="moves"/><item id="rewards"/>)";
+  for (int i = 0; i < count; ++i) {
+    xml += fmt::format(R"(<static_condition id="s{}"><condition><condition_and><conditions>
+        <element>s{}</element><element>s{}</element></conditions></condition_and></condition>
+      </static_condition>)",
+                       i, i + 1, i + 2);
+  }
+  for (const int last : {count, count + 1}) {
+    xml += fmt::format(R"(<static_condition id="s{}"><condition>
+        <condition_item_count item="moves" compare="ge" count="0"/></condition></static_condition>)",
+                       last);
+  }
+  return xml + R"(<action_trigger id="reward"><action><scheduled_trigger_action>
+      <available>s0</available>
+      <operation><user_operation_add_int object="rewards" param_int="count" value="1"/></operation>
+    </scheduled_trigger_action></action></action_trigger></root>)";
+}
+
+TEST(StartUpTest, ConditionsThatShareTheirPartsDoNotHoldUpTheStart) {
+  const EditedAssets assets;
+  assets.AddGameData("shared.xml", SharedConditions(60));
+  LaunchedGame game(assets.Path());
+
+  game.Begin();
+  game.AwaitSight("consent_accept");
+
+  const auto* rewards =
+      Game::Core::Service::Library::FindLibraryObject<Game::Data::Item::Item>("rewards");
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->Count().GetValue(Game::Core::Model::Model::Instance().User()), 1)
+      << "the trigger ran once";
 }
 
 TEST(BadDiskTest, TheGameStillPlaysAndTheOldProfileStaysWhole) {

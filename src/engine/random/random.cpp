@@ -41,6 +41,7 @@ float RandomGenerator::Fraction() {
 }
 
 std::uint64_t RandomGenerator::Next() {
+  ++_draws;
   _state += 0x9E3779B97F4A7C15U;
   std::uint64_t mixed = _state;
   mixed = (mixed ^ (mixed >> 30U)) * 0xBF58476D1CE4E5B9U;

@@ -21,10 +21,14 @@ class RandomGenerator {
   /// A uniform number from 0 up to, but not including, 1.
   float Fraction();
 
+  /// How many numbers it has drawn, so that a caller can tell whether something it ran drew any.
+  std::uint64_t Draws() const { return _draws; }
+
  private:
   std::uint64_t Next();
 
   std::uint64_t _state;
+  std::uint64_t _draws = 0;
 };
 
 /// The generator for every draw that need not be repeatable. Assign to it to make them so.

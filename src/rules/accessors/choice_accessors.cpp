@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/random/random.h"
+#include "rules/conditions/walks.h"
 
 namespace Game::Data {
 namespace Actions {
@@ -13,7 +14,8 @@ namespace {
 int Draw(const AbstractIntAccessor* seed, const BaseUser& user, int fromInclusive,
          int toExclusive) {
   if (!seed) return Engine::SharedRandom().Range(fromInclusive, toExclusive);
-  return Engine::RandomGenerator(seed->GetValue(user)).Range(fromInclusive, toExclusive);
+  return Engine::RandomGenerator(Walks::Evaluation(user).GetValue(*seed))
+      .Range(fromInclusive, toExclusive);
 }
 
 }  // namespace
@@ -31,7 +33,7 @@ StaticObject* RandomObjectAccessor::GetValue(const BaseUser& user) const {
   std::int64_t rest = Draw(_seed, user, 0, static_cast<int>(total));
   for (const RandomObject* entry : _objects) {
     rest -= entry->Weight();
-    if (rest < 0) return entry->Object().GetValue(user);
+    if (rest < 0) return Walks::Evaluation(user).GetValue(entry->Object());
   }
   return nullptr;
 }
@@ -40,11 +42,12 @@ StaticObject* RandomObjectAccessor::GetValue(const BaseUser& user) const {
 
 StaticObject* Ab::AbObjectAccessor::GetValue(const BaseUser& user) const {
   if (_objects.empty()) throw DataError("There is no variant to choose");
+  const Walks::Evaluation evaluation(user);
   const auto chosen =
       std::find_if(_objects.begin(), _objects.end() - 1, [&](const AbObject* variant) {
-        return Required(variant, "An entry of objects").Condition().Validate(user);
+        return evaluation.Validate(Required(variant, "An entry of objects").Condition());
       });
-  return Required(*chosen, "An entry of objects").Object().GetValue(user);
+  return evaluation.GetValue(Required(*chosen, "An entry of objects").Object());
 }
 
 }  // namespace Game::Data

@@ -19,6 +19,8 @@ class RandomValueIntAccessor : public Generated<RandomValueIntAccessor, Abstract
         .Key("to_exclusive", &RandomValueIntAccessor::_toExclusive);
   }
 
+  /// Null if it draws from the shared generator.
+  const AbstractIntAccessor* Seed() const { return _seed; }
   int GetValue(const BaseUser& user) const override;
 
  private:
@@ -55,6 +57,8 @@ class RandomObjectAccessor : public Generated<RandomObjectAccessor, AbstractObje
         .Key("objects", &RandomObjectAccessor::_objects);
   }
 
+  /// Null if it draws from the shared generator.
+  const AbstractIntAccessor* Seed() const { return _seed; }
   StaticObject* GetValue(const BaseUser& user) const override;
 
  private:

@@ -6,6 +6,7 @@
 
 #include "rules/accessors/abstract_accessor.h"
 #include "rules/conditions/condition.h"
+#include "rules/conditions/walks.h"
 
 namespace Game::Data::Actions {
 
@@ -16,10 +17,12 @@ class ListAccessor : public Generated<Derived, Family> {
   static void Describe(Fields<Derived>& fields) { fields.Key("values", &ListAccessor::_values); }
 
   void Subscribe(BaseUser& user, const Engine::Handler<>& callback) override {
-    ForEach([&](Family& value) { value.Subscribe(user, callback); });
+    const Walks::Subscription walk(user, callback, Walks::Subscription::Direction::SUBSCRIBE);
+    ForEach([&](Family& value) { walk.PassOn(value); });
   }
   void Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) override {
-    ForEach([&](Family& value) { value.Unsubscribe(user, callback); });
+    const Walks::Subscription walk(user, callback, Walks::Subscription::Direction::UNSUBSCRIBE);
+    ForEach([&](Family& value) { walk.PassOn(value); });
   }
 
  protected:

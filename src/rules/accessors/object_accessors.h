@@ -6,6 +6,7 @@
 
 #include "rules/accessors/chain_binding.h"
 #include "rules/accessors/param_lookup.h"
+#include "rules/conditions/walks.h"
 
 namespace Game::Data::Actions {
 
@@ -25,7 +26,7 @@ class ChainAccessor : public Family {
 
  protected:
   StaticObject& Source(const BaseUser& user) const {
-    StaticObject* source = Object().GetValue(user);
+    StaticObject* source = Walks::Evaluation(user).GetValue(Object());
     if (!source) throw DataError("The object before \"" + _name.value_or("") + "\" is missing");
     return *source;
   }

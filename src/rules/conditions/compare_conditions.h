@@ -6,6 +6,7 @@
 #include "rules/accessors/abstract_accessor.h"
 #include "rules/conditions/comparator.h"
 #include "rules/conditions/condition.h"
+#include "rules/conditions/walks.h"
 
 namespace Game::Data::Condition {
 
@@ -24,8 +25,9 @@ class AccessorComparison : public Generated<Derived, Condition> {
   Comparison Compare() const { return _compare; }
 
   bool Validate(const BaseUser& user) const override {
-    const auto left = Value1().GetValue(user);
-    const auto right = Value2().GetValue(user);
+    const Walks::Evaluation evaluation(user);
+    const auto left = evaluation.GetValue(Value1());
+    const auto right = evaluation.GetValue(Value2());
     if constexpr (std::same_as<Comparison, CompareInt>) {
       return Comparator::CompareInt(_compare, left, right);
     } else {
@@ -44,12 +46,10 @@ template <class Derived, class Accessor, class Comparison>
 class WatchedComparison : public AccessorComparison<Derived, Accessor, Comparison> {
  public:
   void Subscribe(BaseUser& user, const Engine::Handler<>& callback) override {
-    this->Value1().Subscribe(user, callback);
-    this->Value2().Subscribe(user, callback);
+    Walks::Subscribe(user, callback, this->Value1(), this->Value2());
   }
   void Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) override {
-    this->Value1().Unsubscribe(user, callback);
-    this->Value2().Unsubscribe(user, callback);
+    Walks::Unsubscribe(user, callback, this->Value1(), this->Value2());
   }
 };
 

@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+#include "rules/conditions/walks.h"
+
 namespace Game::Data::Condition {
 
 void ConditionList::Subscribe(BaseUser& user, const Engine::Handler<>& callback) {
-  for (Condition* child : _conditions) child->Subscribe(user, callback);
+  const Walks::Subscription walk(user, callback, Walks::Subscription::Direction::SUBSCRIBE);
+  for (Condition* child : _conditions) walk.PassOn(*child);
 }
 
 void ConditionList::Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) {
-  for (Condition* child : _conditions) child->Unsubscribe(user, callback);
+  const Walks::Subscription walk(user, callback, Walks::Subscription::Direction::UNSUBSCRIBE);
+  for (Condition* child : _conditions) walk.PassOn(*child);
 }
 
 void ConditionList::FillForm(IUserConditionForm& form) {
-  for (Condition* child : _conditions) child->FillForm(form);
+  const Walks::FormFilling walk(&form);
+  for (Condition* child : _conditions) {
+    if (walk.IsNew(child)) child->FillForm(form);
+  }
 }
 
 void ConditionList::Read(ISerialReadInput& input) {
@@ -28,11 +35,36 @@ Condition* ConditionList::Find(const Type& type) {
 }
 
 bool ConditionAnd::Validate(const BaseUser& user) const {
-  return std::ranges::all_of(_conditions, [&](Condition* child) { return child->Validate(user); });
+  const Walks::Evaluation evaluation(user);
+  return std::ranges::all_of(_conditions,
+                             [&](const Condition* child) { return evaluation.Validate(*child); });
 }
 
 bool ConditionOr::Validate(const BaseUser& user) const {
-  return std::ranges::any_of(_conditions, [&](Condition* child) { return child->Validate(user); });
+  const Walks::Evaluation evaluation(user);
+  return std::ranges::any_of(_conditions,
+                             [&](const Condition* child) { return evaluation.Validate(*child); });
+}
+
+void ConditionWrapper::Subscribe(BaseUser& user, const Engine::Handler<>& callback) {
+  Walks::Subscribe(user, callback, Condition());
+}
+
+void ConditionWrapper::Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) {
+  Walks::Unsubscribe(user, callback, Condition());
+}
+
+bool ConditionWrapper::Holds(const BaseUser& user) const {
+  return Walks::Evaluation(user).Validate(Condition());
+}
+
+bool ConditionNot::Validate(const BaseUser& user) const { return !Holds(user); }
+
+bool StaticCondition::Validate(const BaseUser& user) const { return Holds(user); }
+
+void StaticCondition::FillForm(IUserConditionForm& form) {
+  const Walks::FormFilling walk(&form);
+  if (walk.IsNew(&Condition())) Condition().FillForm(form);
 }
 
 void ConditionNot::Read(ISerialReadInput& input) {

@@ -52,14 +52,13 @@ class ConditionWrapper : public Condition {
   /// Throws if the data left it out.
   Data::Condition::Condition& Condition() const { return Required(_condition, "condition"); }
 
-  void Subscribe(BaseUser& user, const Engine::Handler<>& callback) override {
-    Condition().Subscribe(user, callback);
-  }
-  void Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) override {
-    Condition().Unsubscribe(user, callback);
-  }
+  void Subscribe(BaseUser& user, const Engine::Handler<>& callback) override;
+  void Unsubscribe(BaseUser& user, const Engine::Handler<>& callback) override;
 
  protected:
+  /// Whether the condition around which it is holds.
+  bool Holds(const BaseUser& user) const;
+
   Data::Condition::Condition* _condition = nullptr;
 };
 
@@ -73,7 +72,7 @@ class ConditionNot : public Generated<ConditionNot, ConditionWrapper> {
 
   void SetCondition(Data::Condition::Condition& condition) { _condition = &condition; }
 
-  bool Validate(const BaseUser& user) const override { return !Condition().Validate(user); }
+  bool Validate(const BaseUser& user) const override;
   void Read(ISerialReadInput& input) override;
 };
 
@@ -86,8 +85,8 @@ class StaticCondition : public Generated<StaticCondition, WithId<ConditionWrappe
   }
   using Generated::Generated;
 
-  bool Validate(const BaseUser& user) const override { return Condition().Validate(user); }
-  void FillForm(IUserConditionForm& form) override { Condition().FillForm(form); }
+  bool Validate(const BaseUser& user) const override;
+  void FillForm(IUserConditionForm& form) override;
 };
 
 }  // namespace Game::Data::Condition

@@ -7,7 +7,10 @@
 
 #include "data/model/game_data_manifest.h"
 #include "data/serial/deserializer.h"
+#include "rules/accessors/choice_accessors.h"
+#include "rules/conditions/compare_conditions.h"
 #include "rules/conditions/condition.h"
+#include "rules/operations/user_operation.h"
 
 namespace Game::Data {
 namespace {
@@ -29,18 +32,66 @@ bool IsEvaluated(const DataObject& part) {
   return !part.GetType()->isLibrary || part.GetType()->IsA(TypeOf<Condition::Condition>());
 }
 
-/// Most rules are written in place, and nothing can lead back to those.
+/// The kinds that draw from the shared generator whenever they are evaluated.
+bool DrawsItself(const DataObject& rule) {
+  if (dynamic_cast<const Condition::ConditionRandom*>(&rule)) return true;
+  if (const auto* number = dynamic_cast<const Actions::RandomValueIntAccessor*>(&rule)) {
+    return !number->Seed();
+  }
+  const auto* object = dynamic_cast<const Actions::RandomObjectAccessor*>(&rule);
+  return object && !object->Seed();
+}
+
+/// Whether a walk through `part` goes all the way down again each time it reaches it, rather than
+/// remembering what it learnt the first time.
+bool IsWalkedAgain(const DataObject& part, bool draws) {
+  return IsEvaluated(part) && (draws || part.GetType()->IsA(TypeOf<Actions::UserOperation>()));
+}
+
+/// Most rules are written in place, and nothing but their holder leads to those.
 bool CanBeReachedAgain(const DataObject& rule) {
   return rule.GetType()->isLibrary || GameDataManifest::Manifest().Document().HasId(rule);
+}
+
+std::string Name(const DataObject& rule) {
+  const auto* object = dynamic_cast<const StaticObject*>(&rule);
+  return object && !object->Id().empty() ? fmt::format("{} {}", rule.ClassId(), object->Id())
+                                         : std::string(rule.ClassId());
 }
 
 }  // namespace
 
 void CycleCheck::Refuse(const DataObject& rule) {
-  if (!CanBeReachedAgain(rule)) return;
   if (!_objects.contains(&rule)) Explore(rule);
-  if (_objects.at(&rule).containsItself) {
+  const Object& object = _objects.at(&rule);
+  if (object.containsItself) {
+    // A rule written in place is on the cycle through the linked one that holds it, which says so.
+    if (!CanBeReachedAgain(rule)) return;
     throw DataError(fmt::format("The {} contains itself", rule.ClassId()));
+  }
+  if (object.isEndless) {
+    throw DataError(fmt::format("The {} holds a rule that contains itself", Name(rule)));
+  }
+  if (object.paths > MAX_PATHS) {
+    throw DataError(
+        fmt::format("The {} reaches its parts along more than {} paths", Name(rule), MAX_PATHS));
+  }
+}
+
+void CycleCheck::Sum(const DataObject& rule, Object& object,
+                     std::span<const DataObject* const> parts) {
+  object.draws = DrawsItself(rule);
+  for (const DataObject* part : parts) {
+    const Object& known = _objects.at(part);
+    // A part that is still open belongs to the same group as this object, which contains itself.
+    object.isEndless = object.isEndless || known.isOpen || known.isEndless;
+    object.draws = object.draws || known.draws;
+  }
+  if (object.isEndless) return;
+  for (const DataObject* part : parts) {
+    const Object& known = _objects.at(part);
+    if (IsWalkedAgain(*part, known.draws))
+      object.paths = std::min(object.paths + known.paths, MAX_PATHS + 1);
   }
 }
 
@@ -84,8 +135,9 @@ void CycleCheck::Explore(const DataObject& rule) {
       continue;
     }
 
-    parts.resize(step.begin);
     const DataObject* left = step.object;
+    Sum(*left, object, std::span(parts).subspan(step.begin));
+    parts.resize(step.begin);
     path.pop_back();
     if (!path.empty()) {
       Object& holder = _objects.at(path.back().object);
@@ -100,6 +152,7 @@ void CycleCheck::Explore(const DataObject& rule) {
         Object& known = _objects.at(*member);
         known.isOpen = false;
         known.containsItself = known.containsItself || isCycle;
+        known.isEndless = known.isEndless || known.containsItself;
       }
       open.erase(first, open.end());
     }

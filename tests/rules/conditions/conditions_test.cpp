@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/random/random.h"
 #include "rules/conditions/composite_conditions.h"
 #include "rules/conditions/cycle_check.h"
 #include "rules/rules_xml.h"
+#include "support/log_capture.h"
 #include "support/rules_fixture.h"
 
 namespace Game::Data::Condition {
@@ -170,6 +176,139 @@ TEST_F(ConditionsTest, TheCheckForCyclesLooksIntoEachConditionOnceHoweverManyLea
               HasSubstr("The static_condition contains itself"));
   EXPECT_THAT(LoadError(Named(id("b", LENGTH), Or({NO, "a0"}))),
               HasSubstr("The static_condition contains itself"));
+}
+
+/// Named conditions, each of which holds the next two, by one composite kind after another; the
+/// last two are the leaves. From the first there are more paths to the leaves than atoms on Earth.
+class LatticeTest : public ConditionsTest {
+ protected:
+  static constexpr int SIZE = 1000;
+  static constexpr int KINDS = 4;
+
+  static std::string Id(int i) { return fmt::format("s{}", i); }
+
+  /// A number that a condition adds to a sum while it holds.
+  static std::string WhileHolds(const std::string& condition, int value) {
+    return fmt::format(R"(<conditional_int_accessor condition="{}" value="{}"/>)", condition,
+                       value);
+  }
+
+  static std::string Lattice() {
+    std::string document;
+    for (int i = 0; i < SIZE; ++i) {
+      const std::string a = Id(i + 1);
+      const std::string b = Id(i + 2);
+      const std::string sum =
+          Listing("accumulator_int_accessor", "values", {WhileHolds(a, 1), WhileHolds(b, 2)});
+      const std::string kinds[KINDS] = {
+          And({a, b}), Or({a, b}), Not(And({a, Not(b)})),
+          Tag("condition_compare_int", Tag("value1", sum), R"(compare="eq" value2="3")")};
+      document += Named(Id(i), kinds[i % KINDS]);
+    }
+    return document + Named(Id(SIZE), Has("gold", "ge", 1)) +
+           Named(Id(SIZE + 1), Has("hint", "ge", 1));
+  }
+
+  /// What the conditions give, worked out as if each held its own copy of its parts.
+  static std::vector<bool> AsATree(bool gold, bool hint) {
+    std::vector<bool> holds(SIZE + 2);
+    holds[SIZE] = gold;
+    holds[SIZE + 1] = hint;
+    for (int i = SIZE - 1; i >= 0; --i) {
+      const bool a = holds[i + 1];
+      const bool b = holds[i + 2];
+      const bool kinds[KINDS] = {a && b, a || b, !(a && !b), a && b};
+      holds[i] = kinds[i % KINDS];
+    }
+    return holds;
+  }
+};
+
+TEST_F(LatticeTest, SharedConditionsHoldAsATreeOfThemWould) {
+  LoadGameData(Lattice());
+  for (const int gold : {0, 1}) {
+    for (const int hint : {0, 1}) {
+      Apply(Steps({Set("gold", std::to_string(gold)), Set("hint", std::to_string(hint))}));
+      const std::vector<bool> expected = AsATree(gold == 1, hint == 1);
+      for (int i = 0; i < SIZE; ++i) {
+        ASSERT_EQ(Find<Condition>(Id(i)).Validate(User()), expected[i])
+            << Id(i) << " with gold " << gold << " and hint " << hint;
+      }
+    }
+  }
+}
+
+TEST_F(LatticeTest, ASubscriberIsToldOnceOfEachChangeOfALeafHoweverManyPathsLeadToIt) {
+  LoadGameData(Lattice());
+  auto& top = Find<Condition>(Id(0));
+  int calls = 0;
+  const Engine::Handler<> callback = [&] { ++calls; };
+
+  top.Subscribe(User(), callback);
+  Apply(Add("gold"));
+  EXPECT_EQ(calls, 1);
+  Apply(Steps({Add("gold"), Add("hint")}));
+  EXPECT_EQ(calls, 3);
+
+  top.Unsubscribe(User(), callback);
+  Apply(Steps({Add("gold"), Add("hint")}));
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(ConditionsTest, ASharedPartThatDrawsDrawsOnEveryPathAsItsCopiesWould) {
+  const std::string coin = "<condition_random weight='1' weight_sum='2'/>";
+  LoadGameData(Named("coin", coin) + Named("shared", And({Or({"coin", "coin"}), Not("coin")})) +
+               Named("copies", And({Or({coin, coin}), Not(coin)})));
+  for (int seed = 0; seed < 20; ++seed) {
+    std::vector<std::pair<bool, std::uint64_t>> outcomes;
+    for (const char* rule : {"shared", "copies"}) {
+      Engine::SharedRandom() = Engine::RandomGenerator(seed);
+      outcomes.emplace_back(Find<Condition>(rule).Validate(User()), Engine::SharedRandom().Draws());
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]) << "seed " << seed;
+  }
+}
+
+TEST_F(ConditionsTest, RulesThatWouldWalkTooManyPathsAreRefusedAtLoad) {
+  const auto lattice = [](const std::string& leaf, int depth) {
+    std::string document;
+    for (int i = 0; i < depth; ++i) {
+      document +=
+          Named(fmt::format("d{}", i), Or({fmt::format("d{}", i + 1), fmt::format("d{}", i + 2)}));
+    }
+    return document + Named(fmt::format("d{}", depth), leaf) +
+           Named(fmt::format("d{}", depth + 1), leaf);
+  };
+  const std::string coin = "<condition_random weight='1' weight_sum='2'/>";
+  const auto operations = [](int depth, const std::string& last) {
+    std::string document = Action("run", "o0");
+    for (int i = 0; i < depth; ++i) {
+      document += fmt::format(R"(<user_operation_list id="o{0}"><operations>
+          <element>o{1}</element><element>o{1}</element></operations></user_operation_list>)",
+                              i, i + 1);
+    }
+    return document + fmt::format(R"(<user_operation_list id="o{}"><operations><element>{}
+        </element></operations></user_operation_list>)",
+                                  depth, last);
+  };
+
+  EXPECT_EQ(LoadError(lattice(YES, 60)), "") << "what does not draw is evaluated once a part";
+  EXPECT_EQ(LoadError(lattice(coin, 10)), "");
+  for (const auto& [document, line] : std::vector<std::pair<std::string, std::string>>{
+           {lattice(coin, 60),
+            R"(Cannot read "d0/condition": The condition_or reaches its parts along more than)"
+            " 10000 paths"},
+           {operations(60, Add("gold")),
+            R"(Cannot read "o0": The user_operation_list reaches its parts along more than)"
+            " 10000 paths"}}) {
+    const LogCapture log;
+    EXPECT_ANY_THROW(LoadGameData(document));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr(line)));
+  }
+
+  LoadGameData(operations(5, Add("gold")));
+  Invoke("run");
+  EXPECT_EQ(Count("gold"), 5 + 32) << "an operation is applied along every path";
 }
 
 TEST_F(ConditionsTest, ACompositeShowsItsChildrenAndLendsThemItsContext) {
