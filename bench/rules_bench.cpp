@@ -82,21 +82,22 @@ void RunAction(benchmark::State& state) {
 }
 BENCHMARK(RunAction)->Arg(10)->Arg(10'000);
 
-/// Reads game data with so many named conditions, each holding the next, as start-up does. Checking
-/// that no condition contains itself takes time in proportion to their number, and so should the
-/// whole read.
+/// Reads game data with so many named conditions, each holding the next in chains of a thousand, as
+/// start-up does. Checking that no condition contains itself takes time in proportion to their
+/// number, and so should the whole read.
 void ReadLinkedConditions(benchmark::State& state) {
+  constexpr int CHAIN = 1000;
   std::string document = "<root>";
   for (int i = 0; i < state.range(); ++i) {
+    // The last of each chain holds no other.
+    const std::string negation =
+        (i + 1) % CHAIN == 0
+            ? "<condition_not><condition><condition_true/></condition></condition_not>"
+            : fmt::format(R"(<condition_not condition="c{}"/>)", i + 1);
     document += fmt::format(
-        R"(<static_condition id="c{}"><condition><condition_not condition="c{}"/></condition>)"
-        "</static_condition>",
-        i, i + 1);
+        R"(<static_condition id="c{}"><condition>{}</condition></static_condition>)", i, negation);
   }
-  document += fmt::format(
-      R"(<static_condition id="c{}"><condition><condition_true/></condition></static_condition>)"
-      "</root>",
-      state.range());
+  document += "</root>";
 
   for ([[maybe_unused]] const auto iteration : state) {
     LoadGameData(document);
@@ -155,10 +156,10 @@ void ReadSharedConditions(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(ReadSharedConditions)
+    ->Arg(250)
+    ->Arg(500)
     ->Arg(1'000)
     ->Arg(2'000)
-    ->Arg(4'000)
-    ->Arg(8'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

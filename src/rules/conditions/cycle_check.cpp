@@ -76,6 +76,9 @@ void CycleCheck::Refuse(const DataObject& rule) {
     throw DataError(
         fmt::format("The {} reaches its parts along more than {} paths", Name(rule), MAX_PATHS));
   }
+  if (object.depth > MAX_DEPTH) {
+    throw DataError(fmt::format("The {} holds its parts more than {} deep", Name(rule), MAX_DEPTH));
+  }
 }
 
 void CycleCheck::Sum(const DataObject& rule, Object& object,
@@ -92,6 +95,7 @@ void CycleCheck::Sum(const DataObject& rule, Object& object,
     const Object& known = _objects.at(part);
     if (IsWalkedAgain(*part, known.draws))
       object.paths = std::min(object.paths + known.paths, MAX_PATHS + 1);
+    object.depth = std::max(object.depth, std::min(known.depth + 1, MAX_DEPTH + 1));
   }
 }
 

@@ -22,9 +22,13 @@ class CycleCheck {
  public:
   /// More paths than any rule that is written by hand needs, and few enough to walk in a frame.
   static constexpr std::uint64_t MAX_PATHS = 10'000;
+  /// Walks recurse as deep as rules hold one another, and a chain of links can be as long as the
+  /// document. Far deeper than any rule written by hand, and a few times shallower than what
+  /// exhausts the main thread's stack in the sanitised build, the deepest of the builds.
+  static constexpr std::size_t MAX_DEPTH = 5'000;
 
   /// Throws `DataError` if `rule` contains itself, or if applying or evaluating it would walk more
-  /// than `MAX_PATHS` paths.
+  /// than `MAX_PATHS` paths or go more than `MAX_DEPTH` objects deep.
   void Refuse(const DataObject& rule);
 
   /// How many objects it has looked into.
@@ -47,9 +51,12 @@ class CycleCheck {
     /// The paths from it to the parts that are walked again on each path, itself included;
     /// `MAX_PATHS + 1` stands for any more.
     std::uint64_t paths = 1;
+    /// The most objects on a path from it down through its parts, itself included; `MAX_DEPTH + 1`
+    /// stands for any more.
+    std::size_t depth = 1;
   };
 
-  /// Works out `isEndless`, `draws` and `paths` of an object, from those of its parts.
+  /// Works out `isEndless`, `draws`, `paths` and `depth` of an object, from those of its parts.
   void Sum(const DataObject& rule, Object& object, std::span<const DataObject* const> parts);
 
   void Explore(const DataObject& rule);

@@ -3,10 +3,12 @@
 namespace Game::Data::Walks {
 namespace {
 
-// The walks under way on this thread, innermost first through `outer`.
-thread_local void* currentSubscription = nullptr;
-thread_local void* currentEvaluation = nullptr;
-thread_local void* currentFormFilling = nullptr;
+/// The innermost walk of its kind under way on this thread; the others are reached through `outer`.
+template <class Kind>
+void*& Current() {
+  thread_local void* current = nullptr;
+  return current;
+}
 
 /// Joins `current` if `joins` says so, or else starts `own` inside it.
 template <class Walk>
@@ -21,7 +23,7 @@ Walk* JoinOrStart(void*& current, std::optional<Walk>& own, const auto& joins, c
 
 Subscription::Subscription(BaseUser& user, const Engine::Handler<>& callback, Direction direction)
     : _walk(JoinOrStart(
-          currentSubscription, _own,
+          Current<Subscription>(), _own,
           [&](const Walk& walk) {
             return &walk.user == &user && walk.direction == direction && walk.callback == callback;
           },
@@ -31,29 +33,29 @@ Subscription::Subscription(BaseUser& user, const Engine::Handler<>& callback, Di
           })) {}
 
 Subscription::~Subscription() {
-  if (_own) currentSubscription = _own->outer;
+  if (_own) Current<Subscription>() = _own->outer;
 }
 
 Evaluation::Evaluation(const BaseUser& user)
     : _walk(JoinOrStart(
-          currentEvaluation, _own, [&](const Walk& walk) { return &walk.user == &user; },
+          Current<Evaluation>(), _own, [&](const Walk& walk) { return &walk.user == &user; },
           [&](std::optional<Walk>& own, Walk* outer) {
             own.emplace(Walk{.user = user, .outer = outer});
           })) {}
 
 Evaluation::~Evaluation() {
-  if (_own) currentEvaluation = _own->outer;
+  if (_own) Current<Evaluation>() = _own->outer;
 }
 
 FormFilling::FormFilling(const void* form)
     : _walk(JoinOrStart(
-          currentFormFilling, _own, [&](const Walk& walk) { return walk.form == form; },
+          Current<FormFilling>(), _own, [&](const Walk& walk) { return walk.form == form; },
           [&](std::optional<Walk>& own, Walk* outer) {
             own.emplace(Walk{.form = form, .outer = outer});
           })) {}
 
 FormFilling::~FormFilling() {
-  if (_own) currentFormFilling = _own->outer;
+  if (_own) Current<FormFilling>() = _own->outer;
 }
 
 }  // namespace Game::Data::Walks

@@ -178,6 +178,30 @@ TEST_F(ConditionsTest, TheCheckForCyclesLooksIntoEachConditionOnceHoweverManyLea
               HasSubstr("The static_condition contains itself"));
 }
 
+TEST_F(ConditionsTest, RulesDeeperThanAWalkCanGoAreRefusedAtLoadAndTheDeepestAcceptedRun) {
+  // Each link is a named condition and the negation it holds: two objects deep.
+  const auto chain = [](int links) {
+    std::string document;
+    for (int i = 0; i < links; ++i) {
+      document += Named(fmt::format("d{}", i), Not(fmt::format("d{}", i + 1)));
+    }
+    return document + Named(fmt::format("d{}", links), YES);
+  };
+
+  constexpr int DEEPEST = (CycleCheck::MAX_DEPTH - 1) / 2;
+  LoadGameData(chain(DEEPEST));
+  auto& first = Find<Condition>("d0");
+  const Engine::Handler<> callback = [] {};
+  first.Subscribe(User(), callback);
+  EXPECT_EQ(first.Validate(User()), DEEPEST % 2 == 0);
+  first.Unsubscribe(User(), callback);
+
+  const LogCapture log;
+  EXPECT_ANY_THROW(LoadGameData(chain(DEEPEST + 1)));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr(fmt::format(
+                                "holds its parts more than {} deep", CycleCheck::MAX_DEPTH))));
+}
+
 /// Named conditions, each of which holds the next two, by one composite kind after another; the
 /// last two are the leaves. From the first there are more paths to the leaves than atoms on Earth.
 class LatticeTest : public ConditionsTest {
