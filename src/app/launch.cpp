@@ -3,6 +3,7 @@
 #include "app/startup/veldra_preloader.h"
 #include "data/config/configs_service.h"
 #include "data/config/global_settings.h"
+#include "data/config/start_up_step.h"
 #include "data/user/user_service.h"
 #include "engine/core/log.h"
 #include "engine/device/memory.h"
@@ -29,12 +30,12 @@ bool NewGameDataFailed() {
   return configs && configs->IsOnTrial();
 }
 
-void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<>& restart) {
+void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<const Restart&>& restart) {
   auto& failureView = Scenes::BuildPreloaderScene(root);
-  failureView.retryButton->Clicked.Add(restart);
+  failureView.retryButton->Clicked.Add([restart] { restart({}); });
   failureView.startOverButton->Clicked.Add([restart] {
     ::Game::Core::Service::User::UserService::SetProfileAside();
-    restart();
+    restart({});
   });
 
   auto& preloader =
@@ -45,7 +46,8 @@ void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<>& restart) {
   preloader.OnFailed.Add(&failureView, [&failureView, restart](StartUpFailure failure) {
     if (NewGameDataFailed()) {
       Engine::Log::Warning("Starting again with the game data that worked before");
-      restart();
+      // The same start goes on, with what is left of its time for the network.
+      restart({.startBegan = ::Game::Core::Service::StartUpDeadline::Began()});
     } else {
       failureView.Show(failure);
     }
@@ -55,9 +57,10 @@ void BuildStartUp(Engine::SceneObject& root, const Engine::Handler<>& restart) {
 }  // namespace
 
 void Launch(const ::Game::Core::Settings::GlobalSettingsDataLocalData& settings,
-            const Engine::Handler<>& restart) {
+            const Engine::Handler<const Restart&>& restart, const Restart& carried) {
   Engine::ReturnLargeBlocksToSystem();
   ::Game::Core::Settings::GlobalSettings::Provide(settings);
+  ::Game::Core::Service::StartUpDeadline::Carry(carried.startBegan);
 
   auto& scenes = Engine::Scenes::Instance();
   scenes.Register(PreloaderMain::PRELOADER_SCENE,

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "app/launch.h"
 #include "app/options.h"
@@ -18,8 +19,8 @@ namespace {
 /// As for any command whose command line is wrong.
 constexpr int USAGE_ERROR = 2;
 
-/// Runs the game until it quits. Tells whether the player has asked to start it again.
-bool Play(const Veldra::Options& options) {
+/// Runs the game until it quits. Tells whether it is to start again, with what `restart` carries.
+bool Play(const Veldra::Options& options, Veldra::Restart& restart) {
   const auto settings =
       Game::Core::Settings::GlobalSettings::Load(options.assets, options.settings);
   bool again = false;
@@ -30,10 +31,14 @@ bool Play(const Veldra::Options& options) {
       {.title = Engine::AppInfo::Current().productName, .size = options.size});
   Engine::InstallSdk<Engine::INotificationSdk>(
       std::make_unique<Engine::LocalNotificationSdk>(std::make_unique<Engine::DesktopNotifier>()));
-  Veldra::Launch(settings, [&] {
-    again = true;
-    application.RequestQuit();
-  });
+  Veldra::Launch(
+      settings,
+      [&](const Veldra::Restart& next) {
+        again = true;
+        restart = next;
+        application.RequestQuit();
+      },
+      std::exchange(restart, {}));
   Engine::RunUntilQuit(application);
   return again;
 }
@@ -43,7 +48,8 @@ bool Play(const Veldra::Options& options) {
 int main(int argc, char** argv) {
   try {
     const auto options = Veldra::ParseOptions({argv, static_cast<std::size_t>(argc)});
-    while (options && Play(*options)) {
+    Veldra::Restart restart;
+    while (options && Play(*options, restart)) {
     }
     return EXIT_SUCCESS;
   } catch (const Veldra::UsageError& error) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/launch.h"
 #include "data/config/global_settings.h"
 #include "engine/scene/scenes.h"
+#include "engine/web/web_request.h"
 #include "engine/widgets/view.h"
 #include "game/current_game.h"
 #include "game/level/game.h"
@@ -34,14 +36,24 @@ class LaunchedGame : public TestApp, public Player {
 
   /// What the next launch is built with.
   Game::Core::Settings::GlobalSettingsDataLocalData settings;
+  /// Whether requests are timed by the test's clock rather than the machine's.
+  bool timedByTheTestsClock = false;
   bool restartRequested = false;
 
-  /// Quits whatever was running and launches the game, which begins with the next frame.
+  /// Quits whatever was running and launches the game, which begins with the next frame. After a
+  /// restart that the game asked for, the launch carries what the restart gave, as `main` does.
   void Begin(Engine::Vec2Int screen = {720, 1280}) {
     Relaunch();
+    if (timedByTheTestsClock) Engine::SetWebClock(Clock());
     restartRequested = false;
     Resize(screen.x, screen.y);
-    Veldra::Launch(settings, [this] { restartRequested = true; });
+    Veldra::Launch(
+        settings,
+        [this](const Veldra::Restart& next) {
+          restartRequested = true;
+          _restart = next;
+        },
+        std::exchange(_restart, {}));
   }
 
   /// Launches the game and waits for the start menu.
@@ -127,6 +139,9 @@ class LaunchedGame : public TestApp, public Player {
     }
     return false;
   }
+
+ private:
+  Veldra::Restart _restart;
 };
 
 }  // namespace Testing

@@ -30,8 +30,9 @@ std::filesystem::path BuildFolder() { return Engine::AppInfo::Current().assetsPa
 
 std::string BuildBase() { return Engine::FileUrl(BuildFolder()) + '/'; }
 
-/// How long the start waits for each request, after which it does without what was asked for.
-double Deadline() { return GlobalSettings::DataLocal().requestDeadline; }
+/// How long a request that the start waits for may take: what is left of the start's one deadline,
+/// past which it does without what was asked for.
+double Deadline() { return StartUpDeadline::Timeout(); }
 
 /// The build's list as it is on disk, if it can be read and names what is needed. A list that
 /// cannot is left to a download, which tells what is wrong with it as any other file's would.

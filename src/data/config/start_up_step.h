@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/progress/progress_inspector.h"
@@ -29,6 +30,22 @@ class StartUpStep : public Util::Progress::IProgressive {
   Util::Progress::ProgressInspector* _aggregate;
   Util::Progress::Progressive _own;
   IProgressive& _whole;
+};
+
+/// The one deadline of the start for what it waits for from the network: the build settings'
+/// `requestDeadline`, counted on the web client's clock from the start's beginning and shared by
+/// every request the start makes, so that however many it makes, the start reaches the menu in
+/// time. When the game starts again in the same process after new game data failed, that is the
+/// same start, and it carries its beginning over.
+class StartUpDeadline {
+ public:
+  /// Sets this application's start to go on from an earlier one's beginning, or to begin afresh.
+  static void Carry(std::optional<double> began);
+  /// When the start began. Unless it was carried over, that is when this is first asked.
+  static double Began();
+  /// Seconds that a request sent now may take: what is left of the deadline, and at least a
+  /// moment once it has passed, as a request without a timeout would never be given up.
+  static double Timeout();
 };
 
 }  // namespace Game::Core::Service
