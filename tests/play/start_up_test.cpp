@@ -8,7 +8,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -320,6 +322,7 @@ class PushedGame : public LaunchedGame {
           text.replace(place, from.size(), to);
         }
       }
+      published["/" + file.path().filename().string()] = text;
       server.Serve("/" + file.path().filename().string(), text);
     }
   }
@@ -350,7 +353,126 @@ class PushedGame : public LaunchedGame {
   std::size_t Downloads() const { return server.Requests("/game.xml").size(); }
 
   LoopbackServer server;
+  /// What the server serves, by path.
+  std::map<std::string, std::string> published;
 };
+
+/// Serves files a byte at a time, and the rest once a request for one has been on its way for just
+/// under the deadline of one request on the game's clock: a server slow enough to use up the
+/// start's time, and never too slow for any one request. Each request for a file trickles anew.
+class SlowFiles {
+ public:
+  static constexpr double NEARLY_A_DEADLINE = 8.5;
+
+  SlowFiles(PushedGame& game, const std::vector<std::string>& paths) : _game(game) {
+    for (const auto& path : paths) Arm(_files.emplace_back(File{.path = path}));
+  }
+
+  /// Sends the rest of what is due. Called once a frame.
+  void Tend() {
+    const double now = _game.Clock().Monotonic();
+    for (auto& file : _files) {
+      const std::size_t asked = _game.server.Requests(file.path).size();
+      if (!file.armed) {
+        // Once another file is asked for, this one has been read, and can trickle again.
+        if (_game.server.Requests().size() - asked > file.othersAtRelease) Arm(file);
+        continue;
+      }
+      if (asked > file.asked) {
+        file.asked = asked;
+        file.since = now;
+      } else if (file.since && now - *file.since >= NEARLY_A_DEADLINE) {
+        _game.server.Release(file.path);
+        file.armed = false;
+        file.othersAtRelease = _game.server.Requests().size() - asked;
+      }
+    }
+  }
+
+ private:
+  struct File {
+    std::string path;
+    bool armed = false;
+    std::size_t asked = 0;
+    std::optional<double> since;
+    std::size_t othersAtRelease = 0;
+  };
+
+  void Arm(File& file) {
+    // Space after the document is still the same document.
+    _game.server.Trickle(file.path, _game.published.at(file.path) + std::string(100'000, ' '),
+                         std::chrono::milliseconds(1));
+    file.armed = true;
+    file.asked = _game.server.Requests(file.path).size();
+    file.since.reset();
+  }
+
+  PushedGame& _game;
+  std::vector<File> _files;
+};
+
+/// Seconds of the game's clock from the last answer, or from giving up on it, to the first screen.
+constexpr double SETTLING = 1;
+
+TEST(SlowServerTest, TheStartReachesTheMenuWithinOneDeadlineHoweverManyRequestsItMakes) {
+  const struct {
+    const char* server;
+    std::vector<std::string> slow;
+    std::vector<Edit> push;
+  } servers[] = {
+      {"trickles the list and then the game data", {"/settings.xml", "/game.xml"}, {}},
+      {"trickles the list at each start and pushes game data that stops the start",
+       {"/settings.xml"},
+       {{"game.xml", "login_action>", "logon_action>"}}},
+  };
+
+  for (const auto& [server, slow, push] : servers) {
+    SCOPED_TRACE(server);
+    const LogCapture log;
+    PushedGame game;
+    game.Push("2");
+    EXPECT_EQ(game.Play(), "2");
+
+    game.Push("3", push);
+    SlowFiles files(game, slow);
+    game.timedByTheTestsClock = true;
+    const double began = game.Clock().Monotonic();
+    game.Begin();
+    ASSERT_TRUE(game.RunUntil([&] {
+      files.Tend();
+      if (game.restartRequested) game.Begin();
+      return game.Sees("consent_accept");
+    }));
+    EXPECT_LE(game.Clock().Monotonic() - began, game.settings.requestDeadline + SETTLING);
+    EXPECT_EQ(Veldra::CurrentGameData().Version(), "2");
+  }
+}
+
+TEST(SlowServerTest, ALevelOffersToTryAgainOnceTheServerIsNotReachedWithinItsDeadline) {
+  const LogCapture log;
+  LoopbackServer server;
+  server.Trickle("/ping.txt", std::string(100'000, ' '), std::chrono::milliseconds(1));
+  LaunchedGame game;
+  game.settings.serverUrl = server.Url();
+  game.timedByTheTestsClock = true;
+
+  const double began = game.Clock().Monotonic();
+  game.Begin();
+  game.AwaitSight("consent_accept");
+  game.Click("consent_accept");
+  EXPECT_TRUE(game.Sees("loading_back"));
+  game.Run(began + game.settings.contentDeadline - 1 - game.Clock().Monotonic());
+  EXPECT_FALSE(game.Sees("load_retry"));
+  game.AwaitSight("load_retry");
+  EXPECT_LE(game.Clock().Monotonic() - began,
+            game.settings.contentDeadline + SETTLING + LaunchedGame::SETTLE);
+  EXPECT_THAT(log.Warnings(), Contains(HasSubstr("the server could not be reached within")));
+
+  server.Serve("/ping.txt", "");
+  server.Release("/ping.txt");
+  game.Click("load_retry");
+  game.AwaitLevel();
+}
 
 TEST(PushedGameDataTest, ThatCannotStartTheGameGivesWayToTheLastThatCould) {
   const struct {

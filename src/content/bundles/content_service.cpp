@@ -16,6 +16,7 @@
 #include "data/config/global_settings.h"
 #include "engine/codec/digest.h"
 #include "engine/core/app_info.h"
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/tasks/background.h"
@@ -44,6 +45,13 @@ Engine::Future<std::optional<std::string>> TryOnDisk(const Write& write) {
       return error.what();
     }
   });
+}
+
+/// Resolves `reached` once the server can be reached.
+Engine::Task<> ResolveOnConnect(Engine::Future<> reached) {
+  auto connecting = RequireService<IInternetService>().WaitForConnect();
+  co_await connecting;
+  reached.Resolve();
 }
 
 }  // namespace
@@ -101,8 +109,12 @@ Engine::Future<> ContentService::DownloadBundle(const ContentBundle& bundle) {
 
 Engine::Task<> ContentService::RunDownload(const ContentBundle* bundle, Engine::Future<> outcome) {
   const std::string name = bundle->GetLocalPathName();
+  // Someone may be waiting for it, so from the request on, the waits for the server and the tries
+  // have so long in all.
+  const double due =
+      Engine::WebClock().Monotonic() + Settings::GlobalSettings::DataLocal().contentDeadline;
   try {
-    co_await DownloadBundle(bundle, RELOAD_TRY_COUNT);
+    co_await DownloadBundle(bundle, RELOAD_TRY_COUNT, due);
     outcome.Resolve();
   } catch (const std::exception&) {
     outcome.Fail(std::current_exception());
@@ -110,16 +122,22 @@ Engine::Task<> ContentService::RunDownload(const ContentBundle* bundle, Engine::
   _downloadingBundleList.erase(name);
 }
 
-Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int tryCount) {
-  // Someone may be waiting for it, so from its first request on the tries have so long in all.
-  std::optional<double> due;
+Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int tryCount,
+                                              double due) {
   while (tryCount-- > 0) {
-    co_await RequireService<IInternetService>().WaitForConnect();
+    auto connecting = AwaitServer(due);
+    if (!co_await connecting) {
+      const std::string message = fmt::format(
+          "Download given up, reason: the server could not be reached within {} s of the request",
+          Settings::GlobalSettings::DataLocal().contentDeadline);
+      Trace(message);
+      Engine::Log::Warning("{}", message);
+      throw std::runtime_error("The download took too long");
+    }
     const double now = Engine::WebClock().Monotonic();
-    if (!due) due = now + Settings::GlobalSettings::DataLocal().contentDeadline;
-    if (now >= *due) break;
+    if (now >= due) break;
     try {
-      const Engine::WebRequest request{.url = bundle->Url(), .timeout = *due - now};
+      const Engine::WebRequest request{.url = bundle->Url(), .timeout = due - now};
       Trace("Downloading: " + request.url);
       auto fetching = Engine::Fetch(request);
       Engine::WebReply reply = co_await fetching;
@@ -133,10 +151,23 @@ Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int t
       Engine::Log::Error("{}", message);
     }
   }
-  if (due && Engine::WebClock().Monotonic() >= *due) {
-    throw std::runtime_error("The download took too long");
-  }
+  if (Engine::WebClock().Monotonic() >= due) throw std::runtime_error("The download took too long");
   throw std::runtime_error("Try number exceeded");
+}
+
+Engine::Task<bool> ContentService::AwaitServer(double due) {
+  const Engine::Future<> reached;
+  const Engine::Routine waiting = _routines.Start(ResolveOnConnect(reached));
+  auto reachedOrDue = Engine::Wait(Engine::Phase::Tasks, [reached, due] {
+    const double left = due - Engine::WebClock().Monotonic();
+    if (reached.Settled() || left <= 0) return true;
+    // A paused loop sleeps until it is woken.
+    Engine::Frame::WakeWithin(left);
+    return false;
+  });
+  co_await reachedOrDue;
+  waiting.Stop();
+  co_return reached.Settled();
 }
 
 Engine::Task<> ContentService::UnpackBundle(const ContentBundle* bundle, Engine::WebReply reply) {

@@ -51,7 +51,10 @@ class ContentService : public IInitializableService {
 
  private:
   Engine::Task<> RunDownload(const ContentBundle* bundle, Engine::Future<> outcome);
-  Engine::Task<> DownloadBundle(const ContentBundle* bundle, int tryCount);
+  /// Tries until `due`, a reading of the web client's clock.
+  Engine::Task<> DownloadBundle(const ContentBundle* bundle, int tryCount, double due);
+  /// Waits until the server can be reached, and tells whether it could be before `due`.
+  Engine::Task<bool> AwaitServer(double due);
   Engine::Task<> UnpackBundle(const ContentBundle* bundle, Engine::WebReply reply);
   void Trace(const std::string& line) const;
 

@@ -68,12 +68,14 @@ TEST_F(ContentServiceTest, DownloadsChecksAndUnpacksOnFirstRead) {
   const std::string workplace =
       app.DataPath().string() + "/content/tmp/" + bundle.GetLocalPathName();
   EXPECT_FALSE(fs::exists(workplace));
-  EXPECT_THAT(crashLog.lines,
-              ElementsAre("Downloading: " + server.Url("/content/notes.zip"),
-                          "Downloaded bytes: " + size, "Error: ", "ResponseCode: 200",
-                          "Timeout: 60", "DownloadProgress: 1", "DownloadHandlerSize: " + size,
-                          "fileInfo exists: True", "fileInfo length: " + size,
-                          "Hash for " + workplace + "/tmp.zip: " + HashOf(notes)));
+  EXPECT_THAT(
+      crashLog.lines,
+      ElementsAre("Downloading: " + server.Url("/content/notes.zip"), "Downloaded bytes: " + size,
+                  "Error: ", "ResponseCode: 200",
+                  // What is left of the deadline once the server was reached.
+                  StartsWith("Timeout: "), "DownloadProgress: 1", "DownloadHandlerSize: " + size,
+                  "fileInfo exists: True", "fileInfo length: " + size,
+                  "Hash for " + workplace + "/tmp.zip: " + HashOf(notes)));
 }
 
 TEST_F(ContentServiceTest, BundlesThatShareAFolderShareOneDownload) {
@@ -150,6 +152,24 @@ TEST_F(ContentServiceTest, GivesUpOnAServerThatTricklesOnceItsTriesHaveTakenThei
   EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("(try left: 2), reason: Invalid hash for "),
                                               HasSubstr("The request took too long"))));
   EXPECT_EQ(Downloads("notes"), 1U);
+}
+
+TEST_F(ContentServiceTest, GivesUpAtTheDeadlineFromTheRequestWhileTheServerCannotBeReached) {
+  const LogCapture log;
+  server.Trickle("/ping.txt", std::string(100'000, ' '), std::chrono::milliseconds(1));
+  RelaunchOnTheTestsClock();
+  Publish("notes", notes);
+
+  const double asked = app.Clock().Monotonic();
+  const auto reading = Read("notes", "empty");
+  app.Run(59.9);
+  EXPECT_FALSE(reading.Settled());
+
+  EXPECT_EQ(FailureOf(reading), "The download took too long");
+  EXPECT_LT(app.Clock().Monotonic() - asked, 60.2);
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre(HasSubstr("the server could not be reached within 60 s")));
+  EXPECT_EQ(Downloads("notes"), 0U);
 }
 
 TEST_F(ContentServiceTest, TheHashMustMatchToTheLetter) {
