@@ -533,6 +533,35 @@ TEST(PushedGameDataTest, IsNotTriedWhileItsTrialCannotBeRecorded) {
   EXPECT_EQ(game.Play(), "4");
 }
 
+TEST(PushedGameDataTest, ThatStartedTheGameWhileItsTrialCouldNotBeEndedIsTakenAtTheNextStart) {
+  const LogCapture log;
+  PushedGame game;
+  game.Push("2");
+  EXPECT_EQ(game.Play(), "2");
+  const fs::path folder = game.DataPath() / "config";
+
+  game.Push("3");
+  game.Begin();
+  // On trial, and the folder turns read-only before the game reaches its start menu.
+  std::optional<ReadOnlyFolder> readOnly;
+  Engine::Scenes::Instance().Loaded.Add([&](const Engine::SceneObject& root) {
+    if (root.Name() == "MainScene" && !readOnly) readOnly.emplace(folder);
+  });
+  game.AwaitSight("consent_accept");
+  ASSERT_TRUE(readOnly);
+  EXPECT_EQ(Veldra::CurrentGameData().Version(), "3");
+  game.Relaunch();
+  readOnly.reset();
+  EXPECT_THAT(log.Warnings(), Contains(HasSubstr("configuration 3 cannot be discarded")));
+
+  EXPECT_EQ(game.Play(), "3");
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("configuration 3 started the game before")));
+  EXPECT_THAT(log.Lines(), Not(Contains(HasSubstr("failed to start the game"))));
+  EXPECT_EQ(game.Play(), "3");
+  EXPECT_EQ(game.Downloads(), 3U);
+  EXPECT_FALSE(exists(folder / Engine::BuildVersion() / "trial.xml"));
+}
+
 TEST(PushedGameDataTest, WhoseTableCannotBeFetchedOrShowsNothingIsShownWithTheSavedOne) {
   const ScopedEnvironment english("LANGUAGE", "en");
   const std::function<void(LoopbackServer&)> faults[] = {

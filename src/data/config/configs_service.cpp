@@ -81,13 +81,37 @@ void ConfigsService::Init() {
   _savedConfig = SavedConfig::LoadConfig();
   _savedLocalization = SavedConfig::LoadLocalization();
   _failedTrial = SavedConfig::LoadTrial();
+  SettleLeftoverTrial();
   RequestServerList();
+}
+
+/// A trial record of a configuration that is on record as having started the game is left over
+/// from that start, and names no failure. It is cleaned up once the folder lets it be.
+void ConfigsService::SettleLeftoverTrial() {
+  const auto started = SavedConfig::LoadStarted();
+  if (!started) return;
+  if (started == _failedTrial) {
+    Engine::Log::Info(
+        "The server's configuration {} started the game before; the record of its trial was left "
+        "over",
+        started->version);
+    _failedTrial.reset();
+    if (!SavedConfig::DiscardTrial()) return;
+  }
+  SavedConfig::ForgetStarted();
 }
 
 void ConfigsService::ConfirmStarted() {
   if (_serverConfig != ServerConfig::OnTrial) return;
   _serverConfig = ServerConfig::Kept;
-  SavedConfig::DiscardTrial();
+  if (!SavedConfig::DiscardTrial()) {
+    // Left alone, the record would make the next start take it for a configuration that failed.
+    Engine::Log::Warning(
+        "The record of the trial of the server's configuration {} cannot be discarded, so that it "
+        "started the game is recorded apart",
+        _trial->version);
+    SavedConfig::RecordStarted(*_trial);
+  }
   SaveKept();
 }
 
@@ -268,6 +292,7 @@ void ConfigsService::TryServerConfig(pugi::xml_document& config, const std::stri
     return;
   }
   config.document_element().append_attribute("version") = version.c_str();
+  _trial = tried;
   _trialConfig = std::make_shared<pugi::xml_document>(std::move(config));
   _serverConfig = ServerConfig::OnTrial;
   // Shown while the server's table is on its way, and under it once it is there.

@@ -58,6 +58,7 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   /// Where the server's table stands: `None` if it was not asked for or is not used.
   enum class ServerTable { None, OnItsWay, Taken };
 
+  void SettleLeftoverTrial();
   void RequestServerList();
   void OnServerList(const Engine::WebReply& reply);
   std::string SavedVersion() const;
@@ -92,6 +93,8 @@ class ConfigsService : public IConfigsService, public StartUpStep {
   std::optional<SavedConfig::TriedConfig> _failedTrial;
 
   ServerConfig _serverConfig = ServerConfig::Absent;
+  /// The server's configuration, once its trial is on record.
+  std::optional<SavedConfig::TriedConfig> _trial;
   /// While it is on trial, with its version, its trial on disk; once kept, until it is saved.
   std::shared_ptr<pugi::xml_document> _trialConfig;
   /// The server's table until it is imported, which waits for the server's configuration and the

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "engine/files/preferences.h"
 #include "framework/xml/xml_document.h"
 
 namespace Game::Core::Service::Configs::SavedConfig {
@@ -37,6 +39,9 @@ bool WithFile(const char* name, const Work& work) {
     return false;
   }
 }
+
+/// The preference that names a configuration that started the game, for this application version.
+std::string StartedKey() { return "configs.started." + Engine::AppInfo::Current().version; }
 
 bool Save(const char* name, std::string_view text) {
   return WithFile(name, [text](const auto& path) { Engine::ReplaceFile(path, text); });
@@ -101,8 +106,36 @@ bool SaveTrial(const TriedConfig& tried) {
   return Save(TRIAL_FILE, TextOf(record));
 }
 
-void DiscardTrial() {
-  WithFile(TRIAL_FILE, [](const auto& path) { std::filesystem::remove(path); });
+bool DiscardTrial() {
+  return WithFile(TRIAL_FILE, [](const auto& path) { std::filesystem::remove(path); });
+}
+
+void RecordStarted(const TriedConfig& tried) {
+  auto& preferences = Engine::Preferences::Instance();
+  preferences.SetString(StartedKey(), fmt::format("{:08x} {}", tried.checksum, tried.version));
+  preferences.Save();
+}
+
+std::optional<TriedConfig> LoadStarted() {
+  const auto record = Engine::Preferences::Instance().GetString(StartedKey());
+  if (!record) return std::nullopt;
+  const auto space = record->find(' ');
+  TriedConfig started{.version = space == std::string::npos ? "" : record->substr(space + 1)};
+  const auto [end, error] =
+      std::from_chars(record->data(), record->data() + std::min(space, record->size()),
+                      started.checksum, HEXADECIMAL);
+  if (space == std::string::npos || error != std::errc() || end != record->data() + space) {
+    Engine::Log::Warning("The record of a configuration that started the game is of no use: {}",
+                         *record);
+    return std::nullopt;
+  }
+  return started;
+}
+
+void ForgetStarted() {
+  auto& preferences = Engine::Preferences::Instance();
+  preferences.Remove(StartedKey());
+  preferences.Save();
 }
 
 }  // namespace Game::Core::Service::Configs::SavedConfig

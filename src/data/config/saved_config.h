@@ -41,6 +41,14 @@ std::uint32_t ChecksumOf(const pugi::xml_document& config);
 std::optional<TriedConfig> LoadTrial();
 /// Tells whether the record is on disk.
 bool SaveTrial(const TriedConfig& tried);
-void DiscardTrial();
+/// Tells whether no record is left on disk.
+bool DiscardTrial();
+
+/// That the configuration carried the game to its start menu although its trial record could not
+/// be discarded, as when the folder turned read-only. It is kept apart from that folder, among the
+/// player's preferences, and outweighs a trial record of the same configuration.
+void RecordStarted(const TriedConfig& tried);
+std::optional<TriedConfig> LoadStarted();
+void ForgetStarted();
 
 }  // namespace Game::Core::Service::Configs::SavedConfig

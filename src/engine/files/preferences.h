@@ -22,6 +22,7 @@ class Preferences {
 
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+  void Remove(const std::string& key) { _changed = _values.erase(key) > 0 || _changed; }
 
   /// Replaces the file if anything has changed. A failure is logged, and tried again next time.
   void Save();
