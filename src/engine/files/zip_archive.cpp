@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/files/files.h"
+#include "engine/files/zip_layout.h"
 
 namespace Engine {
 namespace {
@@ -76,6 +77,11 @@ class ZipArchive::Source {
           fmt::format("Cannot open the zip archive: {}",
                       _bytes.empty() ? "No data" : zip_error_strerror(&error)));
     }
+    // The library trusts the directory, so each entry is checked against its header and the others
+    // first, and must be the same entry in the library's view as in that check.
+    _records = ReadZipLayout(_bytes);
+    if (_records.size() != Count()) Disagree();
+    for (std::size_t index = 0; index < _records.size(); ++index) Compare(index);
   }
 
   std::size_t Count() const { return static_cast<std::size_t>(zip_get_num_entries(_zip.get(), 0)); }
@@ -109,7 +115,26 @@ class ZipArchive::Source {
   }
 
  private:
+  [[noreturn]] static void Disagree() {
+    throw std::runtime_error("Damaged zip archive: its directory can be read in two ways.");
+  }
+
+  void Compare(std::size_t index) const {
+    const ZipRecord& record = _records[index];
+    zip_stat_t status{};
+    const char* rawName = zip_get_name(_zip.get(), index, ZIP_FL_ENC_RAW);
+    if (zip_stat_index(_zip.get(), index, 0, &status) != 0 || rawName == nullptr) {
+      throw std::runtime_error(fmt::format("Damaged zip archive: {}", zip_strerror(_zip.get())));
+    }
+    if (record.rawName != rawName || record.size != status.size ||
+        record.compressedSize != status.comp_size || record.crc != status.crc ||
+        record.method != status.comp_method) {
+      Disagree();
+    }
+  }
+
   std::string _bytes;
+  std::vector<ZipRecord> _records;
   std::unique_ptr<zip_t, decltype(&zip_discard)> _zip{nullptr, zip_discard};
 };
 

@@ -12,8 +12,9 @@ namespace Engine {
 
 /// Reads a zip archive that may come from anywhere. Opening refuses an archive with a name that is
 /// rooted or climbs through "..", with two entries of one name in normal form, whatever their case,
-/// or one file's name that is also a folder's, or that is beyond the limits below; reading checks
-/// the entry's size and checksum. Every failure is a std::runtime_error. Any one thread at a time
+/// or one file's name that is also a folder's; one whose entries share bytes or disagree with their
+/// own headers (see `ReadZipLayout`); or one beyond the limits below. Reading checks the entry's
+/// size and checksum. Every failure is a std::runtime_error. Any one thread at a time
 /// may use it.
 class ZipArchive {
  public:

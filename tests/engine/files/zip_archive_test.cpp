@@ -2,26 +2,41 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/files/files.h"
 #include "support/temp_folder.h"
+#include "support/zip_bytes.h"
 #include "support/zip_writer.h"
 
 namespace Engine {
 namespace {
 
+using Testing::Deflated;
 using Testing::MakeZip;
+using Testing::Stored;
+using Testing::ZipBody;
+using Testing::ZipBytes;
 
-// Where the fields lie in an entry's record in the archive's directory.
-constexpr std::size_t CHECKSUM_FIELD = 16;
-constexpr std::size_t SIZE_FIELD = 24;
+/// An archive of one deflated entry whose headers both say what `forge` makes them say.
+template <class Forge>
+std::string Forged(const Forge& forge, std::string_view bytes = std::string(5000, 'x')) {
+  ZipBody body = Deflated("a", bytes);
+  forge(body.header);
+  return ZipBytes().Add(body).Finish();
+}
 
-std::string Forged(std::size_t field, std::uint32_t value) {
-  auto bytes = MakeZip({{"a", std::string(5000, 'x')}});
-  std::memcpy(&bytes.at(bytes.find("PK\1\2") + field), &value, sizeof value);
+/// Bytes that deflating cannot shrink.
+std::string Noise(std::size_t size) {
+  std::string bytes(size, '\0');
+  std::uint32_t state = 1;
+  for (char& byte : bytes) {
+    state = state * 1'664'525U + 1'013'904'223U;
+    byte = static_cast<char>(state >> 24U);
+  }
   return bytes;
 }
 
@@ -82,17 +97,100 @@ TEST(ZipArchivesTest, AreRefusedIfANameStandsForTwoThings) {
       << "a folder may be named again";
 }
 
-TEST(ZipArchivesTest, AreRefusedIfDamagedOrTooLarge) {
-  const auto sound = MakeZip({{"a", "text"}});
-  for (const std::string& bytes : {std::string(), std::string("<html>"), sound.substr(0, 60),
-                                   Forged(SIZE_FIELD, ZipArchive::MAX_UNPACKED_BYTES + 1)}) {
-    EXPECT_THROW(ZipArchive::FromBytes(bytes), std::runtime_error);
+TEST(ZipArchivesTest, AreRefusedIfTheirEntriesShareBytesOrDisagreeWithTheirHeaders) {
+  const ZipBody zeros = Deflated("a", std::string(std::size_t{1} << 20U, '\0'));
+  const ZipBody text = Stored("a", "text");
+  // Each entry's header as the directory has it, and one that says otherwise before its data.
+  const auto disagreeing = [](ZipBody body, const auto& change) {
+    ZipBytes zip;
+    const auto at = zip.Local(body);
+    change(body.header);
+    return zip.Central(body.header, at).Finish();
+  };
+  const auto agreeing = [](ZipBody body, const auto& change) {
+    change(body.header);
+    return ZipBytes().Add(body).Finish();
+  };
+  ZipBytes shared;
+  const auto sharedAt = shared.Local(zeros);
+  shared.Central(zeros.header, sharedAt);
+  for (int copy = 1; copy < 10; ++copy) {
+    auto header = zeros.header;
+    header.name = "copy " + std::to_string(copy);
+    shared.Central(header, sharedAt);
+  }
+  ZipBytes twice;
+  twice.Central(zeros.header, twice.Local(zeros)).Central(zeros.header, 0);
+  // One entry's header and data lie inside another's data.
+  ZipBytes inner;
+  inner.Local(Stored("inner", "x"));
+  ZipBytes nested;
+  nested.Local(Stored("outer", inner.Written()));
+  nested.Central(Stored("outer", inner.Written()).header, 0)
+      .Central(Stored("inner", "x").header, 30 + 5);
+
+  const std::pair<std::string, std::string> cases[] = {
+      {shared.Finish(), "another name in its header"},
+      {twice.Finish(), "share bytes"},
+      {nested.Finish(), "share bytes"},
+      {disagreeing(text, [](auto& h) { h.name = "b"; }), "another name in its header"},
+      {disagreeing(text, [](auto& h) { h.method = 8; }), "packed otherwise"},
+      {disagreeing(text, [](auto& h) { h.flags = 8; }), "packed otherwise"},
+      {disagreeing(text, [](auto& h) { h.crc += 1; }), "other sizes or checksum"},
+      {disagreeing(zeros, [](auto& h) { h.size += 1; }), "other sizes or checksum"},
+      {disagreeing(zeros, [](auto& h) { h.compressedSize -= 1; }), "other sizes or checksum"},
+      {agreeing(text, [](auto& h) { h.compressedSize = h.size = 1000; }), "runs past its room"},
+      {agreeing(text, [](auto& h) { h.size = 5; }), "stored, but not at its size"},
+      {agreeing(zeros, [](auto& h) { h.size = h.compressedSize * 1033; }),
+       "larger than its packed bytes"},
+      {agreeing(zeros, [](auto& h) { h.method = 12; }), "method 12, which is not read"},
+      {agreeing(text, [](auto& h) { h.flags = 1; }), "encrypted"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    EXPECT_THAT([&] { ZipArchive::FromBytes(bytes); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)))
+        << reason;
   }
 }
 
+TEST(ZipArchivesTest, ReadZip64AndSizesThatFollowTheData) {
+  const ZipBody text = Stored("text", "plain");
+  const ZipBody zeros = Deflated("zeros", std::string(100'000, '\0'));
+  ZipBody later = Deflated("later", "given after the data");
+  const auto central = later.header;
+  later.header = {.name = "later", .flags = 8, .method = 8};
+  ZipBytes zip(true);
+  zip.Add(text).Add(zeros);
+  zip.Central({.name = "later",
+               .flags = 8,
+               .method = 8,
+               .crc = central.crc,
+               .compressedSize = central.compressedSize,
+               .size = central.size},
+              zip.Local(later));
+
+  const auto archive = ZipArchive::FromBytes(zip.Finish());
+
+  EXPECT_EQ(archive.Read("text"), "plain");
+  EXPECT_EQ(archive.Read("zeros"), std::string(100'000, '\0'));
+  EXPECT_EQ(archive.Read("later"), "given after the data");
+}
+
+TEST(ZipArchivesTest, AreRefusedIfDamagedOrTooLarge) {
+  const auto sound = MakeZip({{"a", "text"}});
+  for (const std::string& bytes : {std::string(), std::string("<html>"), sound.substr(0, 60)}) {
+    EXPECT_THROW(ZipArchive::FromBytes(bytes), std::runtime_error);
+  }
+  // Packed densely enough to be so large, were it not for the limit.
+  const auto tooLarge = [](auto& header) { header.size = ZipArchive::MAX_UNPACKED_BYTES + 1; };
+  EXPECT_THAT([&] { ZipArchive::FromBytes(Forged(tooLarge, Noise(1'100'000))); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("too large")));
+}
+
 TEST(ZipArchivesTest, DoNotTakeAnEntryAtItsWord) {
-  for (const auto& bytes :
-       {Forged(SIZE_FIELD, 10), Forged(SIZE_FIELD, 9000), Forged(CHECKSUM_FIELD, 1)}) {
+  for (const auto& bytes : {Forged([](auto& header) { header.size = 10; }),
+                            Forged([](auto& header) { header.size = 9000; }),
+                            Forged([](auto& header) { header.crc = 1; })}) {
     const auto archive = ZipArchive::FromBytes(bytes);
     EXPECT_THROW(archive.Read("a"), std::runtime_error);
   }
