@@ -20,6 +20,8 @@ pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Wayland REQUIRED IMPORTED_TARGET wayland-client)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+# To fold archives' names as file systems that ignore case fold them.
+pkg_check_modules(Utf8Proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
 # Only its headers: the notifier loads the library itself. Its calls hand over GLib's objects.
 pkg_check_modules(Notify REQUIRED libnotify)

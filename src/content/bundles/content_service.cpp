@@ -209,7 +209,7 @@ Engine::Task<> ContentService::UnpackBundle(const ContentBundle* bundle, Engine:
   }
   if (refusal) {
     Engine::Log::Warning("A bundle is kept in memory: {}", *refusal);
-    _unstoredBundles.emplace(bundle->GetLocalPathName(), Engine::ZipArchive::FromBytes(*archive));
+    _unstoredBundles.emplace(bundle->GetLocalPathName(), BundleFolder::OpenArchive(*archive));
   }
 }
 

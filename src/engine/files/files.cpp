@@ -99,7 +99,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   // Writing again what is there would only wait for the disk: saves often change nothing.
   if (Holds(path, bytes)) return;
   CreateFoldersOf(path);
-  const auto beside = std::filesystem::path(path) += ".new";
+  const auto beside = std::filesystem::path(path) += REPLACEMENT_SUFFIX;
   try {
     File file(beside, WRITE_FLAGS);
     file.Write(bytes);

@@ -15,6 +15,9 @@ std::string ReadFile(const std::filesystem::path& path);
 /// Writes a file in place, creating its folders. A crash may leave it cut short.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// What `ReplaceFile` adds to a file's name for the new file that it writes beside it.
+inline constexpr std::string_view REPLACEMENT_SUFFIX = ".new";
+
 /// Writes a file so that, whatever happens meanwhile, it is wholly old or wholly new. Creates its
 /// folders. A file that already holds these bytes is left as it is.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);

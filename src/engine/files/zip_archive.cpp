@@ -1,11 +1,13 @@
 #include "engine/files/zip_archive.h"
 
 #include <fmt/core.h>
+#include <utf8proc.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstdlib>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <stdexcept>
@@ -30,30 +32,66 @@ std::string SafeName(std::string name) {
   return normal == "." ? "./" : normal;
 }
 
+/// The name as a file system that ignores case compares it: case-folded in full, and composed in
+/// the canonical way, so that "É" and "é", or an "e" followed by a combining accent and "é", are
+/// one. Compatibility forms stay apart ("x²" is not "x2"), as they do on such file systems. Gives
+/// nothing for bytes that are not UTF-8.
+std::optional<std::string> Folded(std::string_view name) {
+  // The library's options are flags of one enumeration, so that their union is none of its values.
+  // NOLINTBEGIN(clang-analyzer-optin.core.EnumCastOutOfRange)
+  constexpr auto FOLDING =
+      static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
+  // NOLINTEND(clang-analyzer-optin.core.EnumCastOutOfRange)
+  utf8proc_uint8_t* folded = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(name.data()),
+                   static_cast<utf8proc_ssize_t>(name.size()), &folded, FOLDING);
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(folded, std::free);
+  if (length < 0) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(length));
+}
+
 /// What each name of an archive stands for, so that none stands for two things: were it unpacked,
 /// one would overwrite the other, and the archive would be one thing on disk and another in memory.
-/// Case is ignored, as some file systems ignore it.
+/// Names are compared folded, as some file systems compare them. It also keeps some names, and
+/// everything below them, from the archive.
 class NameTable {
  public:
-  /// `name` is in normal form.
-  void Add(const std::string& name) {
+  explicit NameTable(std::span<const std::string_view> reserved) {
+    for (const std::string_view name : reserved) _reserved.insert(Fold(name, std::string(name)));
+  }
+
+  /// `name` is in normal form. Gives its folded form, which ends with "/" if the name does.
+  std::string Add(const std::string& name) {
     const bool isFolder = name.ends_with('/');
-    std::string key = name.substr(0, name.size() - (isFolder ? 1 : 0));
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string key =
+        Fold(std::string_view(name).substr(0, name.size() - (isFolder ? 1 : 0)), name);
     for (auto end = key.find('/'); end != std::string::npos; end = key.find('/', end + 1)) {
       Claim(key.substr(0, end), true, name);
     }
-    Claim(std::move(key), isFolder, name);
+    Claim(key, isFolder, name);
+    return isFolder ? key + '/' : key;
   }
 
  private:
-  void Claim(std::string key, bool isFolder, const std::string& name) {
-    const auto [place, isNew] = _isFolder.try_emplace(std::move(key), isFolder);
+  static std::string Fold(std::string_view part, const std::string& name) {
+    std::optional<std::string> folded = Folded(part);
+    if (!folded) throw std::runtime_error(fmt::format("Zip entry \"{}\" is not UTF-8.", name));
+    return *std::move(folded);
+  }
+
+  void Claim(const std::string& key, bool isFolder, const std::string& name) {
+    if (_reserved.contains(key)) {
+      throw std::runtime_error(
+          fmt::format("Zip entry \"{}\" has a name kept for other use.", name));
+    }
+    const auto [place, isNew] = _isFolder.try_emplace(key, isFolder);
     if (!isNew && !(place->second && isFolder)) {
       throw std::runtime_error(fmt::format("Zip entry \"{}\" has the name of another.", name));
     }
   }
 
+  std::set<std::string, std::less<>> _reserved;
   std::unordered_map<std::string, bool> _isFolder;
 };
 
@@ -138,38 +176,45 @@ class ZipArchive::Source {
   std::unique_ptr<zip_t, decltype(&zip_discard)> _zip{nullptr, zip_discard};
 };
 
-ZipArchive::ZipArchive(std::shared_ptr<Source> source) : _source(std::move(source)) {
+ZipArchive::ZipArchive(std::shared_ptr<Source> source, std::span<const std::string_view> reserved)
+    : _source(std::move(source)) {
   if (_source->Count() > MAX_ENTRIES) {
     throw std::runtime_error("The zip archive has too many entries.");
   }
   std::uint64_t room = MAX_UNPACKED_BYTES;
-  NameTable names;
+  NameTable names(reserved);
   for (std::size_t index = 0; index < _source->Count(); ++index) {
     const Entry& entry = _entries.emplace_back(_source->Describe(index));
     if (entry.size > room) throw std::runtime_error("The zip archive is too large to unpack.");
     room -= entry.size;
-    names.Add(entry.name);
+    _indexes.emplace(names.Add(entry.name), index);
   }
 }
 
-ZipArchive ZipArchive::FromBytes(std::string bytes) {
-  return ZipArchive(std::make_shared<Source>(std::move(bytes)));
+ZipArchive ZipArchive::FromBytes(std::string bytes, std::span<const std::string_view> reserved) {
+  return {std::make_shared<Source>(std::move(bytes)), reserved};
 }
 
-ZipArchive ZipArchive::Open(const std::filesystem::path& file) { return FromBytes(ReadFile(file)); }
-
-bool ZipArchive::Contains(std::string_view name) const {
-  return std::ranges::find(_entries, name, &Entry::name) != _entries.end();
+ZipArchive ZipArchive::Open(const std::filesystem::path& file,
+                            std::span<const std::string_view> reserved) {
+  return FromBytes(ReadFile(file), reserved);
 }
+
+std::optional<std::size_t> ZipArchive::Find(std::string_view name) const {
+  const std::optional<std::string> key = Folded(name);
+  if (!key) return std::nullopt;
+  const auto found = _indexes.find(*key);
+  if (found == _indexes.end()) return std::nullopt;
+  return found->second;
+}
+
+bool ZipArchive::Contains(std::string_view name) const { return Find(name).has_value(); }
 
 std::string ZipArchive::Read(std::string_view name) const {
-  const auto entry = std::ranges::find(_entries, name, &Entry::name);
-  if (entry == _entries.end()) {
-    throw std::runtime_error(fmt::format("The zip archive has no entry \"{}\"", name));
-  }
+  const std::optional<std::size_t> index = Find(name);
+  if (!index) throw std::runtime_error(fmt::format("The zip archive has no entry \"{}\"", name));
   std::string bytes;
-  _source->Unpack(static_cast<std::size_t>(entry - _entries.begin()), *entry,
-                  [&](std::string_view chunk) { bytes += chunk; });
+  _source->Unpack(*index, _entries[*index], [&](std::string_view chunk) { bytes += chunk; });
   return bytes;
 }
 

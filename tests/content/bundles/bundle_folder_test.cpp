@@ -36,8 +36,7 @@ namespace {
 TEST(BundleFolderTest, IsMarkedReadyOnlyOnceAllElseIsOnTheDisk) {
   const Testing::TempFolder temp;
   const fs::path root = fs::canonical(temp.Path());
-  Engine::WriteFile(root / "work/tmp.zip",
-                    Testing::MakeZip({{"a/b/c", "deep"}, {"d", "flat"}, {".bundle", "forged"}}));
+  Engine::WriteFile(root / "work/tmp.zip", Testing::MakeZip({{"a/b/c", "deep"}, {"d", "flat"}}));
   const BundleFolder folder(root / "bundle");
   synced.clear();
 
@@ -46,10 +45,7 @@ TEST(BundleFolderTest, IsMarkedReadyOnlyOnceAllElseIsOnTheDisk) {
   const fs::path staging = root / "work/unpacked";
   EXPECT_THAT(synced, testing::ElementsAre(
                           // The files, then the folders that hold them, each after those inside it.
-                          staging / "a/b/c", staging / "d", staging / ".bundle", staging / "a/b",
-                          staging / "a", staging,
-                          // The folder without the marker that the archive held.
-                          staging,
+                          staging / "a/b/c", staging / "d", staging / "a/b", staging / "a", staging,
                           // The folder moved into place.
                           root,
                           // Then the marker, written aside and renamed.

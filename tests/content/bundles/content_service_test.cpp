@@ -1,7 +1,10 @@
+#include <set>
+
 #include "content/bundles/bundle_paths.h"
 #include "content/content_fixture.h"
 #include "engine/files/files.h"
 #include "support/bad_disk.h"
+#include "support/zip_bytes.h"
 
 namespace Game::Core::Service {
 namespace {
@@ -238,12 +241,81 @@ TEST_F(ContentServiceTest, ABundleThatFillsTheDiskWhileItIsUnpackedIsReadFromMem
   EXPECT_THAT(log.Warnings(), ElementsAre(StartsWith("A bundle is kept in memory")));
 }
 
-TEST_F(ContentServiceTest, AnArchiveMakesNeitherLinksNorMarkers) {
-  const std::string archive = MakeZip({{"link", "/etc/passwd", true}, {".bundle/trap", "x"}});
+TEST_F(ContentServiceTest, AnArchiveMakesNoLinks) {
+  const std::string archive = MakeZip({{"link", "/etc/passwd", true}});
   const ContentBundle& bundle = Publish("odd", archive);
 
   EXPECT_EQ(Await(Read("odd", "link")), "/etc/passwd");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FolderOf(archive) / "link")));
   EXPECT_TRUE(bundle.IsReady());
+}
+
+/// The bundles' folders and all they hold, as paths below the content folder, without the
+/// downloads' workplaces.
+std::set<fs::path> Listing(const fs::path& content) {
+  std::set<fs::path> paths;
+  if (!fs::exists(content)) return paths;
+  for (const auto& entry : fs::recursive_directory_iterator(content)) {
+    const fs::path path = entry.path().lexically_relative(content);
+    if (*path.begin() != "tmp") paths.insert(path);
+  }
+  return paths;
+}
+
+TEST_F(ContentServiceTest, AnArchiveThatIsMoreThanItSaysIsRefusedBeforeAnythingChangesOnDisk) {
+  using Testing::Deflated;
+  using Testing::Stored;
+  using Testing::ZipBytes;
+  const LogCapture log;
+  const auto zeros = Deflated("zeros", std::string(std::size_t{1} << 20U, '\0'));
+  ZipBytes shared;
+  const auto sharedAt = shared.Local(zeros);
+  for (int copy = 0; copy < 10; ++copy) {
+    auto header = zeros.header;
+    header.name = copy == 0 ? "zeros" : "copy " + std::to_string(copy);
+    shared.Central(header, sharedAt);
+  }
+  ZipBytes nested;
+  ZipBytes inner;
+  inner.Local(zeros);
+  nested.Add(Stored("outer", inner.Written())).Central(zeros.header, 30 + 5);
+  ZipBytes renamed;
+  auto header = Stored("file", "x").header;
+  header.name = "elsewhere";
+  renamed.Central(header, renamed.Local(Stored("file", "x")));
+
+  const std::map<std::string, std::string> archives{
+      {"aside", MakeZip({{"file", "x"}, {".bundle.new/x", "x"}})},
+      {"marker", MakeZip({{"file", "x"}, {".Bundle", "x"}})},
+      {"access", MakeZip({{"file", "x"}, {".ACCESS/x", "x"}})},
+      {"case", MakeZip({{"file", "x"}, {"\xC3\x89.png", "1"}, {"\xC3\xA9.png", "2"}})},
+      {"composed", MakeZip({{"file", "x"}, {"caf\xC3\xA9.png", "1"}, {"cafe\xCC\x81.png", "2"}})},
+      {"shared", shared.Finish()},
+      {"nested", nested.Finish()},
+      {"renamed", renamed.Finish()}};
+
+  const fs::path root = app.DataPath() / "content";
+  for (const auto& [id, archive] : archives) {
+    // A bundle left half unpacked, which the download would replace.
+    Engine::WriteFile(FolderOf(archive) / "left over", "");
+    const auto before = Listing(root);
+    const ContentBundle& bundle = Publish(id, archive);
+
+    EXPECT_EQ(FailureOf(Read(id, "file")), "Try number exceeded") << id;
+
+    EXPECT_FALSE(bundle.IsReady()) << id;
+    EXPECT_EQ(Listing(root), before) << id;
+
+    // Nor is it kept in memory when the disk is full.
+    const Testing::FileSizeLimit full(0);
+    const ContentBundle& unstored = Publish(id + "_unstored", archive);
+    EXPECT_EQ(FailureOf(Read(id + "_unstored", "file")), "Try number exceeded") << id;
+    EXPECT_FALSE(unstored.IsReady()) << id;
+  }
+  for (const char* reason :
+       {"kept for other use", "name of another", "share bytes", "another name in its header"}) {
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr(reason)));
+  }
 }
 
 TEST_F(ContentServiceTest, DataCannotReachOutsideABundlesFolder) {

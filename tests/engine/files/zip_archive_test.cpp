@@ -84,9 +84,20 @@ TEST(ZipArchivesTest, AreRefusedIfANameLeavesTheFolder) {
 
 TEST(ZipArchivesTest, AreRefusedIfANameStandsForTwoThings) {
   const std::pair<std::string, std::string> clashes[] = {
-      {"a", "a"},      {"a", "./a"},     {"a/b", "a\\b"},
-      {"a/b", "a//b"}, {"a/b", "a/./b"}, {"Pic.png", "pic.PNG"},
-      {"a", "a/"},     {"a", "A/b"},     {"a/b/", "a"},
+      {"a", "a"},
+      {"a", "./a"},
+      {"a/b", "a\\b"},
+      {"a/b", "a//b"},
+      {"a/b", "a/./b"},
+      {"Pic.png", "pic.PNG"},
+      {"a", "a/"},
+      {"a", "A/b"},
+      {"a/b/", "a"},
+      // Unicode case, and the composed and decomposed forms of one letter.
+      {"\xC3\x89.png", "\xC3\xA9.png"},
+      {"caf\xC3\xA9.png", "cafe\xCC\x81.png"},
+      {"CAF\xC3\x89/a", "cafe\xCC\x81"},
+      {"\xCE\xA3\xCE\xBF", "\xCF\x83\xCE\xBF"},
   };
   for (const auto& [first, second] : clashes) {
     EXPECT_THAT([&] { ZipArchive::FromBytes(TwoNamed(first, second)); },
@@ -95,6 +106,30 @@ TEST(ZipArchivesTest, AreRefusedIfANameStandsForTwoThings) {
   }
   EXPECT_NO_THROW(ZipArchive::FromBytes(MakeZip({{"a/"}, {"A/"}, {"a/b/c", "1"}, {"a/b/"}})))
       << "a folder may be named again";
+  EXPECT_NO_THROW(ZipArchive::FromBytes(TwoNamed("x\xC2\xB2", "x2")))
+      << "a compatibility form is a name of its own";
+}
+
+TEST(ZipArchivesTest, FindAnEntryByItsNameAsAFileSystemThatIgnoresCaseWould) {
+  const auto archive =
+      ZipArchive::FromBytes(MakeZip({{"\xC3\xA9.png", "1"}, {"cafe\xCC\x81/a", "2"}, {"folder/"}}));
+
+  EXPECT_TRUE(archive.Contains("\xC3\x89.png"));
+  EXPECT_EQ(archive.Read("CAF\xC3\x89/A"), "2");
+  EXPECT_FALSE(archive.Contains("folder"));
+  EXPECT_FALSE(archive.Contains("\xFF"));
+}
+
+TEST(ZipArchivesTest, AreRefusedIfANameIsOneThatTheirUnpackerKeeps) {
+  constexpr std::array<std::string_view, 2> KEPT{".mark", ".mark.new"};
+  for (const char* name : {".mark", ".MARK", "./.mark", ".mark.new/x", ".Mark.NEW/"}) {
+    EXPECT_THAT(
+        [&] { ZipArchive::FromBytes(MakeZip({{"fine", "1"}, {name, "2"}}), KEPT); },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("kept for other use")))
+        << name;
+  }
+  EXPECT_NO_THROW(ZipArchive::FromBytes(
+      MakeZip({{"a/.mark", "1"}, {".mark.newer", "2"}, {".marks/", ""}}), KEPT));
 }
 
 TEST(ZipArchivesTest, AreRefusedIfTheirEntriesShareBytesOrDisagreeWithTheirHeaders) {
