@@ -1,12 +1,21 @@
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/bundles/content_service.h"
 #include "content/levels/picture.h"
+#include "engine/codec/digest.h"
 #include "engine/files/files.h"
+#include "engine/files/zip_archive.h"
 #include "play/level_fixture.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
 #include "support/png_bytes.h"
+#include "support/zip_bytes.h"
+#include "support/zip_writer.h"
 
 namespace Testing {
 namespace {
@@ -94,6 +103,47 @@ TEST_F(BadPictureTest, OneThatIsMissingOffersAWayBackAndAnotherTry) {
   EXPECT_TRUE(Reads("LEVEL 1"));
   EXPECT_FALSE(Ran(Rules().FailLevel()));
   FinishLevel();
+}
+
+TEST_F(BadPictureTest, OneWhoseArchiveIsMoreThanItSaysIsRefusedAndNeverUnpacked) {
+  const fs::path bundle = folder.Path() / "Content/garden.zip";
+  const fs::path levels = folder.Path() / "Config/levels.xml";
+  const std::string shippedHash = fmt::format("{:08x}", Engine::Crc32(Engine::ReadFile(bundle)));
+  const auto shipped = Engine::ZipArchive::Open(bundle);
+  std::vector<ZipItem> items;
+  ZipBytes shared;
+  for (const auto& entry : shipped.Entries()) {
+    items.push_back({entry.name, shipped.Read(entry.name)});
+    shared.Add(Stored(entry.name, items.back().bytes));
+  }
+  items.push_back({".bundle.new/x", "x"});
+  // The first file again, under another name, from the same bytes at the archive's beginning.
+  auto copy = Stored(items.front().name, items.front().bytes).header;
+  copy.name = "copy.png";
+  shared.Central(copy, 0);
+
+  const std::pair<std::string, std::string> archives[] = {{MakeZip(items), "kept for other use"},
+                                                          {shared.Finish(), "another name"}};
+  std::string hash = shippedHash;
+  for (const auto& [archive, reason] : archives) {
+    const std::string newHash = fmt::format("{:08x}", Engine::Crc32(archive));
+    Engine::WriteFile(bundle, archive);
+    std::string xml = Engine::ReadFile(levels);
+    xml.replace(xml.find(hash), hash.size(), newHash);
+    Engine::WriteFile(levels, xml);
+    hash = newHash;
+
+    SCOPED_TRACE(reason);
+    // The first launch goes on into the first level, and the next one waits in the menu.
+    Begin();
+    ASSERT_TRUE(RunUntil([] { return Sees("consent_accept") || Sees("play"); }));
+    Click(Sees("consent_accept") ? "consent_accept" : "play");
+    AwaitSight("LoadFailed");
+
+    EXPECT_FALSE(ClockRuns()) << reason;
+    EXPECT_FALSE(fs::exists(DataPath() / "content/streaming" / hash.substr(0, 2) / hash)) << reason;
+    EXPECT_THAT(_log.Errors(), testing::Contains(testing::HasSubstr(reason)));
+  }
 }
 
 TEST_F(BadPictureTest, OneWithoutDifferencesIsNeitherPlayedNorWon) {
