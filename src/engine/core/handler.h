@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -75,6 +76,17 @@ class Handler {
   }
 
   bool OwnedBy(const Tracked* owner) const { return _target && _target->owner == owner; }
+
+  /// A number that equal handlers share, to tell one listener of an event from the others; 0 for
+  /// an empty handler. Handlers that differ may share one only by a rare collision.
+  std::size_t Identity() const {
+    if (!_target) return 0;
+    if (!_target->method) return std::hash<const void*>{}(_target.get());
+    const auto& bytes = *_target->method;
+    const std::string_view method(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    constexpr std::size_t MIX = 0x9E3779B97F4A7C15U;
+    return std::hash<const void*>{}(_target->owner) * MIX ^ std::hash<std::string_view>{}(method);
+  }
 
   bool operator==(const Handler& other) const {
     return _target == other._target ||

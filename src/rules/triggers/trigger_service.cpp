@@ -23,9 +23,17 @@ constexpr std::string_view KIND = "Trigger";
 
 }  // namespace
 
-void TriggerService::RegisterTrigger(ActionTrigger& trigger) { _triggers.push_back(&trigger); }
+// A trigger that game data brings back, read again or under the same id, starts with its failures
+// forgotten: under that data they are news.
+void TriggerService::RegisterTrigger(ActionTrigger& trigger) {
+  _triggers.push_back(&trigger);
+  Data::User::SubscriberGuard::Forget(KIND, trigger.Id());
+}
 
-void TriggerService::UnregisterTrigger(ActionTrigger& trigger) { std::erase(_triggers, &trigger); }
+void TriggerService::UnregisterTrigger(ActionTrigger& trigger) {
+  std::erase(_triggers, &trigger);
+  Data::User::SubscriberGuard::Forget(KIND, trigger.Id());
+}
 
 void TriggerService::Initialize() {
   for (ActionTrigger* trigger : _triggers) Start(*trigger);

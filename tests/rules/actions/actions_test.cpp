@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "data/user/subscriber_guard.h"
 #include "rules/game/consent.h"
 #include "rules/game/game_actions.h"
 #include "rules/game/game_data.h"
@@ -103,6 +105,41 @@ TEST_F(ActionsTest, ACallQueuedBehindAnotherFailsOnlyItself) {
   EXPECT_EQ(Count("gold"), 10);
   EXPECT_EQ(Count("hint"), 0);
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("A queued action failed")));
+}
+
+TEST_F(ActionsTest, EachListenerOfAParameterIsLoggedOnceForEachWayItFails) {
+  const LogCapture log;
+  int round = 0;
+  OnGold([] { throw DataError("the purse is full"); });
+  OnGold([] { throw DataError("the purse is full"); });
+  OnGold([&] { throw DataError(round < 2 ? "the purse is torn" : "the purse is lost"); });
+
+  for (; round < 4; ++round) Invoke("earn");
+
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("A subscriber of gold.count failed, and was "
+                                                  "passed over: the purse is full"),
+                                        HasSubstr("full"), HasSubstr("torn"), HasSubstr("lost")));
+}
+
+TEST_F(ActionsTest, WhatIsRememberedOfFailuresIsBounded) {
+  using Data::User::SubscriberGuard;
+  const LogCapture log;
+  int round = 0;
+  OnGold([&] { throw DataError(fmt::format("gold {} is too much", ++round)); });
+  for (int call = 0; call < 10; ++call) Invoke("earn");
+  ASSERT_EQ(log.Errors().size(), SubscriberGuard::MAX_MESSAGES + 1);
+  EXPECT_THAT(log.Errors().back(), HasSubstr("in yet another way, and is not logged again"));
+
+  // As many other failures again, each once, and the first is forgotten.
+  auto& hint = Find<Item::Item>("hint").Count();
+  for (std::size_t other = 0; other < SubscriberGuard::MAX_FAILURES; ++other) {
+    hint.Subscribe(User(), [] { throw DataError("no hints"); });
+  }
+  Invoke("buy");
+  Invoke("earn");
+
+  EXPECT_EQ(log.Errors().size(), SubscriberGuard::MAX_MESSAGES + 2 + SubscriberGuard::MAX_FAILURES);
+  EXPECT_THAT(log.Errors().back(), HasSubstr("gold 12 is too much"));
 }
 
 TEST_F(ActionsTest, AFailedSaveIsLoggedAndTheCommitStands) {

@@ -190,6 +190,41 @@ TEST_F(TimersTest, ACommitAppliesEveryTimerAndSavesPastWhateverItNotifiesThatThr
   }
 }
 
+TEST_F(TimersTest, EachOfATimersActionsAndConditionsIsLoggedOnceWhenItFails) {
+  // Reading the count of the game's levels throws while they are a flag, which has none.
+  const std::string fragile =
+      "<condition_compare_int compare='ge' value2='0'><value1><object_param_int_accessor "
+      "object='game.levels' param_int='count'/></value1></condition_compare_int>";
+  const auto choose = [](const std::string& levels) {
+    Apply("<user_operation_set_object object='game' param_object='levels' value='" + levels +
+          "'/>");
+  };
+  const LogCapture log;
+  Launch("<item id='gold'/><flag id='seen'/><game_data id='game' version='1'/>" +
+         Tag("timer",
+             Tag("on_tick_action", Tag("timer_action", Does(FAILING, fragile))) +
+                 Tag("on_stop_action", Tag("timer_action", Does(FAILING, fragile))),
+             "id='clock' duration='10' repeat='3'"));
+
+  for (int run = 0; run < 2; ++run) {
+    choose("seen");
+    Apply(Start("clock"));
+    Pass(11);
+    choose("gold");
+    Pass(10);
+    choose("seen");
+    Pass(10);
+    choose("gold");
+    Apply(Start("clock"));
+    Pass(31);
+  }
+
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Timer clock cannot check its tick action's"),
+                                        HasSubstr("Timer clock failed in its tick action"),
+                                        HasSubstr("Timer clock cannot check its stop action's"),
+                                        HasSubstr("Timer clock failed in its stop action")));
+}
+
 TEST_F(TimersTest, ANewLaunchResumesWithoutPayingATickTwice) {
   const std::string timers = TimerXml("id='t' duration='10' repeat='8'");
   Launch(timers);

@@ -79,7 +79,9 @@ TEST_F(TriggersTest, AConditionThatCannotBeWatchedIsCheckedOnceAndTheOthersStart
 
   EXPECT_EQ(Count("gold"), 1);
   EXPECT_EQ(Count("gift"), 1);
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("lucky"), HasSubstr("broken")));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Trigger lucky is checked only once"),
+                                        HasSubstr("Trigger broken cannot check its condition"),
+                                        HasSubstr("Trigger broken is checked only once")));
 }
 
 TEST_F(TriggersTest, ABrokenTriggerIsLoggedOnceAndChangesNothingElse) {
@@ -95,26 +97,35 @@ TEST_F(TriggersTest, ABrokenTriggerIsLoggedOnceAndChangesNothingElse) {
       "earn", Steps({Add("coins"), Choose("seen"),
                      Tag("user_operation_timer_start",
                          "<start_time><current_time_accessor/></start_time>", "timer='clock'")}));
+  const std::string unwatched = "Trigger broken is checked only once";
+  const std::string unchecked = "Trigger broken cannot check its condition";
   const struct {
     const char* mistake;
     std::string trigger;
     const char* levels;
+    std::vector<std::string> logged;
   } cases[] = {
       {"a condition that throws once it is reached",
        Trigger("broken", Add("gold"),
                Listing("condition_and", "conditions", {watched, missingParameter})),
-       "gold"},
-      {"a condition that throws at the start", Trigger("broken", Add("gold"), missingParameter),
-       "seen"},
+       "gold",
+       {unchecked}},
+      {"a condition that throws at the start",
+       Trigger("broken", Add("gold"), missingParameter),
+       "seen",
+       {unchecked, unwatched}},
       {"a condition that can be watched only in part",
        Trigger("broken", Add("gold"),
                Listing("condition_and", "conditions", {watched, actionParameter})),
-       "seen"},
+       "seen",
+       {unwatched}},
       {"an action that throws at the start and on every change",
-       Trigger("broken", FAILING, Has("coins", "ge", 0)), "seen"},
+       Trigger("broken", FAILING, Has("coins", "ge", 0)),
+       "seen",
+       {"Trigger broken failed in its action"}},
   };
 
-  for (const auto& [mistake, trigger, levels] : cases) {
+  for (const auto& [mistake, trigger, levels, logged] : cases) {
     SCOPED_TRACE(mistake);
     _app.Relaunch();
     RegisterServices(std::make_unique<CountingUserService>());
@@ -137,8 +148,28 @@ TEST_F(TriggersTest, ABrokenTriggerIsLoggedOnceAndChangesNothingElse) {
     EXPECT_EQ(Count("gold"), 0);
     EXPECT_EQ(Profile().saves, saves + 7);
     EXPECT_TRUE(User().TimersModel().IsRunning(Find<Timer::Timer>("clock")));
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Trigger broken")));
+    ASSERT_EQ(log.Errors().size(), logged.size()) << testing::PrintToString(log.Errors());
+    for (std::size_t line = 0; line < logged.size(); ++line) {
+      EXPECT_THAT(log.Errors()[line], HasSubstr(logged[line]));
+    }
   }
+}
+
+TEST_F(TriggersTest, ATriggerThatGameDataReadLaterBringsBackIsLoggedAgain) {
+  const LogCapture log;
+  const std::string broken = Trigger("broken", FAILING, Has("gold", "ge", 1));
+  LoadGameData(broken);
+  StartRules();
+  Apply(Add("gold"));
+  Apply(Add("gold"));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Trigger broken failed in its action")));
+
+  LoadGameData(broken);
+  Apply(Add("gold"));
+  Apply(Add("gold"));
+
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Trigger broken failed in its action"),
+                                        HasSubstr("Trigger broken failed in its action")));
 }
 
 TEST_F(TriggersTest, ADocumentThatFailsLeavesNoTriggerBehind) {
