@@ -47,7 +47,7 @@ void InvokeAction(Data::Actions::UserAction* action, std::string_view key,
                   std::shared_ptr<Data::Actions::UserActionContext> context) {
   Engine::Guarded(key, [&] {
     auto& present = Required(action, "The action");
-    context ? present.Invoke(std::move(context)) : present.Invoke(CurrentUser());
+    context ? present.Invoke(key, std::move(context)) : present.Invoke(key, CurrentUser());
   });
 }
 

@@ -80,7 +80,7 @@ void InitThirdPartyCmd::Run() {
 void LoginCmd::Run() {
   TrackMilestone("login_cmd_start");
   Data::Required(_model.Game()->LoginAction(), "login_action")
-      .Invoke(std::make_shared<Data::Common::GameLoginActionContext>(_model.User()),
+      .Invoke("login_action", std::make_shared<Data::Common::GameLoginActionContext>(_model.User()),
               {this, [this](bool /*available*/) {
                  TrackMilestone("login_cmd_end");
                  Complete();

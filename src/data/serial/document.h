@@ -49,6 +49,10 @@ class DefaultDocument : public ISerialize, public IDataStorage {
   virtual std::optional<std::string> GetObjectLink(ISerialize& object);
 
   bool HasId(const ISerialize& object) const { return _idByObject.Contains(&object); }
+  /// The id of `object`; null if it has none.
+  const std::string_view* FindId(const ISerialize& object) const {
+    return _idByObject.Find(&object);
+  }
 
   /// The id of `object`, which is given one if it has none.
   std::string AddObject(ISerialize& object);

@@ -25,7 +25,8 @@ void MainModule::Activate() {
   _sceneController->Init(*_model);
 
   Required(CurrentGameData().StartAction(), "start_action")
-      .Invoke(std::make_shared<Data::Common::GameStartActionContext>(_model->User()),
+      .Invoke("start_action",
+              std::make_shared<Data::Common::GameStartActionContext>(_model->User()),
               {this, [this](bool /*available*/) { ModuleBase::Activate(); }});
 }
 

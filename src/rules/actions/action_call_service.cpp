@@ -7,9 +7,10 @@
 
 namespace Game::Core::Service {
 
-void ActionCallService::AddToQueue(Action action, Context context, Engine::Handler<bool> callback) {
+void ActionCallService::AddToQueue(Action action, Context context, Engine::Handler<bool> callback,
+                                   Name name) {
   Queue& queue = _actionsQueues[&context->OriginalUser()];
-  queue.push_back({std::move(action), std::move(context), std::move(callback)});
+  queue.push_back({std::move(action), std::move(context), std::move(callback), std::move(name)});
   if (queue.size() == 1) Drain(queue);
 }
 
@@ -25,7 +26,8 @@ void ActionCallService::Drain(Queue& queue) {
       if (first) {
         firstFailure = std::current_exception();
       } else {
-        Engine::Log::Error("A queued action failed: {}", error.what());
+        Engine::Log::Error("A queued action failed: {}: {}",
+                           call.name ? call.name() : "an action that nobody named", error.what());
       }
     }
   }

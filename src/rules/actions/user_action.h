@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "rules/actions/user_action_context.h"
 #include "rules/conditions/condition.h"
@@ -28,10 +31,22 @@ class UserAction : public Generated<UserAction> {
   /// before have finished. The callback hears whether the action was available, after the commit.
   /// With `failed`, an exception from the run goes there instead of to the caller that drains the
   /// queue, and the run counts as not available.
+  ///
+  /// `caller` names who asks, as "trigger welcome" or "difference_found": a run that fails behind
+  /// another is logged with it and with the action's id.
+  void Invoke(std::string_view caller, Data::User::User& user, Engine::Handler<bool> callback = {},
+              FailureHandler failed = {});
+  void Invoke(std::string_view caller, std::shared_ptr<UserActionContext> context,
+              Engine::Handler<bool> callback = {}, FailureHandler failed = {});
+  /// As above, for a caller that the log need not name.
   void Invoke(Data::User::User& user, Engine::Handler<bool> callback = {},
               FailureHandler failed = {});
   void Invoke(std::shared_ptr<UserActionContext> context, Engine::Handler<bool> callback = {},
               FailureHandler failed = {});
+
+  /// The action's id, if it has one: its own or, for one that stands at the top of its document,
+  /// the one it has there.
+  std::optional<std::string> KnownId() const;
 
   /// The context of the latest run, available or not; null before the first.
   UserActionContext* CurrentContext() const { return _currentContext.get(); }
@@ -45,6 +60,8 @@ class UserAction : public Generated<UserAction> {
 
  private:
   bool ServiceCall(const std::shared_ptr<UserActionContext>& context);
+  /// What the log says of a call of this action.
+  std::string NameCall(std::string_view caller) const;
 
   Condition::ConditionTrue _always;
   Condition::Condition* _available = &_always;

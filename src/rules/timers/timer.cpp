@@ -15,13 +15,14 @@ namespace {
 
 /// What the log says of one of a timer's actions.
 struct ActionFailures {
+  std::string_view role;
   std::string_view check;
   std::string_view run;
 };
 
-constexpr ActionFailures TICK{"cannot check its tick action's condition",
+constexpr ActionFailures TICK{"tick action", "cannot check its tick action's condition",
                               "failed in its tick action"};
-constexpr ActionFailures STOP{"cannot check its stop action's condition",
+constexpr ActionFailures STOP{"stop action", "cannot check its stop action's condition",
                               "failed in its stop action"};
 
 /// A failure of the action or of its condition is the timer's, and costs nobody else: the action
@@ -35,7 +36,8 @@ void RunIfAvailable(const Timer& timer, TimerAction* action, const ActionFailure
   SubscriberGuard::Run("Timer", timer.Id(), failures.check,
                        [&] { available = action->Available().Validate(user); });
   if (!available) return;
-  action->Invoke(std::make_shared<TimerActionContext>(user), {},
+  action->Invoke(fmt::format("timer {}'s {}", timer.Id(), failures.role),
+                 std::make_shared<TimerActionContext>(user), {},
                  [&timer, &failures](const std::exception& error) {
                    SubscriberGuard::Report("Timer", timer.Id(), failures.run, error);
                  });

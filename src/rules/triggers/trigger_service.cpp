@@ -76,10 +76,11 @@ void TriggerService::UpdateQueue() {
     _invocationQueue.pop_front();
     if (!AllowRun(trigger)) continue;
     // The run may wait behind the action that is committing, and must not fail that one.
-    trigger.Action().Invoke(User(), {}, {this, [&trigger](const std::exception& error) {
-                                           Data::User::SubscriberGuard::Report(
-                                               KIND, trigger.Id(), FAILED_ACTION, error);
-                                         }});
+    trigger.Action().Invoke("trigger " + trigger.Id(), User(), {},
+                            {this, [&trigger](const std::exception& error) {
+                               Data::User::SubscriberGuard::Report(KIND, trigger.Id(),
+                                                                   FAILED_ACTION, error);
+                             }});
   }
 }
 

@@ -17,7 +17,7 @@ constexpr std::string_view RUNNING_SERVICE = "The ad service";
 void InvokeIfLinked(Actions::UserAction* action, std::string_view key,
                     std::shared_ptr<Actions::UserActionContext> context) {
   if (action) {
-    action->Invoke(std::move(context));
+    action->Invoke(key, std::move(context));
   } else {
     Engine::Log::Warning("The ad record has no action \"{}\"", key);
   }

@@ -1,5 +1,7 @@
 #include "services/notifications/notification_service.h"
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "engine/codec/utf_helper.h"
@@ -59,7 +61,8 @@ void NotificationService::CheckUserTurnedOffNotifications() {
   if (_notificationDriver->IsNotificationsEnabled()) return;
   const auto& notifications = NotificationsOf(_model);
   if (notifications.NotificationsDisabled().GetValue(_model.User())) return;
-  notifications.OnNotificationsTurnOffAction().Invoke(_model.User());
+  notifications.OnNotificationsTurnOffAction().Invoke("on_notifications_turn_off_action",
+                                                      _model.User());
 }
 
 void NotificationService::CreateNotifications() {
@@ -82,7 +85,8 @@ void NotificationService::CheckUserClickNotification(const NotificationData& not
   if (!notificationData.hasData) return;
   for (const auto* notification : NotificationsOf(_model).List()) {
     if (notification && notification->Id() == notificationData.notificationId) {
-      notification->OnClickAction().Invoke(_model.User());
+      notification->OnClickAction().Invoke(
+          fmt::format("notification {}'s on_click_action", notification->Id()), _model.User());
     }
   }
 }

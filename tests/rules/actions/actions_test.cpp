@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "data/user/subscriber_guard.h"
 #include "rules/game/consent.h"
 #include "rules/game/game_actions.h"
@@ -29,8 +31,9 @@ class ActionsTest : public RulesFixture {
                  Action("broken", Steps({Add("hint", "100"), FAILING})));
   }
 
-  static void OnGold(const Engine::Handler<>& callback) {
+  static Engine::Handler<> OnGold(const Engine::Handler<>& callback) {
     Find<Item::Item>("gold").Count().Subscribe(User(), callback);
+    return callback;
   }
 };
 
@@ -105,6 +108,53 @@ TEST_F(ActionsTest, ACallQueuedBehindAnotherFailsOnlyItself) {
   EXPECT_EQ(Count("gold"), 10);
   EXPECT_EQ(Count("hint"), 0);
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("A queued action failed")));
+}
+
+TEST_F(ActionsTest, ACallThatFailsBehindAnotherIsLoggedByItsActionAndWhatQueuedIt) {
+  LoadGameData(
+      Tag("action_trigger",
+          Tag("action", Tag("scheduled_trigger_action", Does(FAILING, Has("gold", "ge", 1)))),
+          R"(id="greed")") +
+      Tag("timer", Tag("on_stop_action", Tag("timer_action", Does(FAILING))),
+          R"(id="doomed" duration="100")") +
+      Action("halt", R"(<user_operation_timer_stop timer="doomed"/>)") +
+      Tag("default_user_action", Does(FAILING), R"(id="gift")"));
+  StartRules();
+  const struct {
+    const char* caller;
+    std::function<void()> queue;
+    const char* logged;
+  } cases[] = {
+      {"a trigger that the call sets off", [] {}, "Trigger greed failed in its action"},
+      {"an operation of the game",
+       [] { Find<UserAction>("broken").Invoke("difference_found", User()); },
+       "A queued action failed: action broken, invoked by difference_found: "},
+      {"an operation with an action that its document names",
+       [] { Find<UserAction>("gift").Invoke("get_gift", User()); },
+       "A queued action failed: action gift, invoked by get_gift: "},
+      {"an operation with an action of no id",
+       [] { ReadObject<UserAction>(Tag("user_action", Does(FAILING))).Invoke("get_gift", User()); },
+       "A queued action failed: an action without an id, invoked by get_gift: "},
+      {"a timer",
+       [] {
+         Apply(R"(<user_operation_timer_start timer="doomed">
+                    <start_time><current_time_accessor/></start_time>
+                  </user_operation_timer_start>)");
+         Invoke("halt");
+       },
+       "Timer doomed failed in its stop action"},
+  };
+
+  for (const auto& [caller, queue, logged] : cases) {
+    SCOPED_TRACE(caller);
+    const LogCapture log;
+    const auto behind = OnGold([&] { queue(); });
+
+    EXPECT_NO_THROW(EXPECT_EQ(Invoke("earn"), true));
+
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(logged)));
+    Find<Item::Item>("gold").Count().Unsubscribe(User(), behind);
+  }
 }
 
 TEST_F(ActionsTest, EachListenerOfAParameterIsLoggedOnceForEachWayItFails) {
