@@ -9,6 +9,7 @@
 #include "data/config/global_settings.h"
 #include "engine/application.h"
 #include "engine/core/global.h"
+#include "engine/device/quit_signals.h"
 #include "engine/display/run_loop.h"
 #include "engine/display/window.h"
 #include "engine/sdk/desktop_notifier.h"
@@ -47,6 +48,7 @@ bool Play(const Veldra::Options& options, Veldra::Restart& restart) {
 
 int main(int argc, char** argv) {
   try {
+    Engine::EndOnQuitSignals(EXIT_SUCCESS);
     const auto options = Veldra::ParseOptions({argv, static_cast<std::size_t>(argc)});
     Veldra::Restart restart;
     while (options && Play(*options, restart)) {

@@ -18,6 +18,7 @@
 #include "engine/application.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/device/quit_signals.h"
 #include "engine/display/renderer.h"
 #include "engine/display/screen.h"
 #include "engine/display/system_input.h"
@@ -67,8 +68,8 @@ std::string NoDisplay() {
 class VideoSystem {
  public:
   explicit VideoSystem(bool offscreen) {
-    // SDL turns SIGINT and SIGTERM into a quit event, which only a real window's loop would read.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // SIGINT and SIGTERM are left to `EndOnQuitSignals`, which wakes the loop with a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -89,10 +90,21 @@ class VideoSystem {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error(NoDisplay());
     }
+    SetQuitWaker(&PushQuitEvent);
   }
   VideoSystem(const VideoSystem&) = delete;
   VideoSystem& operator=(const VideoSystem&) = delete;
-  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~VideoSystem() {
+    SetQuitWaker(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+ private:
+  /// Safe on any thread.
+  static void PushQuitEvent() {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  }
 };
 
 Vec2Int SizeForDisplay() {
@@ -141,6 +153,7 @@ struct Window::Native {
   bool Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
+        QuitTakenUp();
         Application::Current().RequestQuit();
         return false;
       case SDL_RENDER_DEVICE_RESET:

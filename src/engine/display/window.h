@@ -20,7 +20,8 @@ struct WindowOptions {
 
 /// The application's one window, as a `Global`. Once open it shows every frame that differs from
 /// the one before, feeds `Input`, keeps `Screen` at its size, and pauses the application while it
-/// is minimised or out of focus. Closing it, SIGINT and SIGTERM ask the application to quit.
+/// is minimised or out of focus. Closing it asks the application to quit, and so do SIGINT and
+/// SIGTERM where `EndOnQuitSignals` watches for them.
 class Window {
  public:
   Window();
