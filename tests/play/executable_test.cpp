@@ -1,14 +1,22 @@
 // The real program, in a process of its own.
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <pugixml.hpp>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -242,6 +250,137 @@ TEST_F(ExecutableTest, LosesNothingCommittedWhenKilledWhileSavingOrUnpacking) {
     ExpectReadyBundlesWhole(_data.Path(), assets.Path());
   }
   EXPECT_GT(saved, 40);
+}
+
+/// A pipe in place of a file that the game reads, which is never written to. Once the game has
+/// opened it, its read waits for as long as this lives.
+class NeverWritten {
+ public:
+  explicit NeverWritten(fs::path path) : _path(std::move(path)) {
+    fs::create_directories(_path.parent_path());
+    fs::remove(_path);
+    EXPECT_EQ(::mkfifo(_path.c_str(), 0600), 0);
+  }
+  NeverWritten(const NeverWritten&) = delete;
+  NeverWritten& operator=(const NeverWritten&) = delete;
+  ~NeverWritten() {
+    if (_writer >= 0) ::close(_writer);
+  }
+
+  /// Gives whether the game has opened it to read. Its writing end is opened and held, so that
+  /// the game's read neither ends nor fails.
+  [[nodiscard]] bool AwaitReader() {
+    auto opening = std::async(std::launch::async,
+                              [this] { return ::open(_path.c_str(), O_WRONLY | O_CLOEXEC); });
+    const bool opened =
+        opening.wait_for(std::chrono::seconds(Process::PATIENCE)) == std::future_status::ready;
+    // A reader of its own lets a writer that is still waiting go.
+    const int reader = opened ? -1 : ::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    _writer = opening.get();
+    if (reader >= 0) ::close(reader);
+    return opened && _writer >= 0;
+  }
+
+ private:
+  fs::path _path;
+  int _writer = -1;
+};
+
+TEST_F(ExecutableTest, QuitsOnASignalWhileItsMainThreadWaitsOnAReadThatNeverEnds) {
+  // Read on the main thread: the settings before the window opens, the profile once frames run.
+  const struct {
+    std::vector<std::string> options;
+    fs::path file;
+  } reads[] = {{{"--settings", _data / "settings.json"}, _data / "settings.json"},
+               {{}, _data / "profile/profile.data"}};
+
+  for (const auto& [options, file] : reads) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+      SCOPED_TRACE(fmt::format("{}, signal {}", file.filename().string(), signal));
+      NeverWritten stuck(file);
+      Process game("veldra", With(options), Headless());
+      ASSERT_TRUE(stuck.AwaitReader()) << game.Output();
+
+      game.Signal(signal);
+
+      EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
+    }
+  }
+}
+
+/// Counts what happens to the files of one folder, as the disk sees it.
+class FolderEvents {
+ public:
+  explicit FolderEvents(const fs::path& folder) : _inotify(::inotify_init1(IN_CLOEXEC)) {
+    EXPECT_GE(::inotify_add_watch(_inotify, folder.c_str(), IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO),
+              0);
+  }
+  FolderEvents(const FolderEvents&) = delete;
+  FolderEvents& operator=(const FolderEvents&) = delete;
+  ~FolderEvents() { ::close(_inotify); }
+
+  /// Waits until `mask` has happened `count` times to the file `name` since this was made. Gives
+  /// false if nothing happens in the folder for a long while.
+  [[nodiscard]] bool Await(std::uint32_t mask, std::string_view name, int count) {
+    int seen = 0;
+    alignas(inotify_event) std::array<char, 4096> events{};
+    pollfd wanted{.fd = _inotify, .events = POLLIN};
+    while (seen < count) {
+      if (::poll(&wanted, 1, Process::PATIENCE * 1000) <= 0) return false;
+      const auto size = ::read(_inotify, events.data(), events.size());
+      for (const char* place = events.data(); place < events.data() + size;) {
+        inotify_event event{};
+        std::memcpy(&event, place, sizeof event);
+        const std::string_view named =
+            event.len > 0 ? std::string_view(place + sizeof event) : std::string_view();
+        if ((event.mask & mask) != 0 && named == name) ++seen;
+        place += sizeof event + event.len;
+      }
+    }
+    return true;
+  }
+
+ private:
+  int _inotify;
+};
+
+// VELDRA_SAVE_STOPS sets how many times it is stopped.
+TEST_F(ExecutableTest, KeepsItsProfileWholeAndCommittedWhenStoppedAtEachStepOfASave) {
+  const EditedAssets assets;
+  assets.AddGameData("saving.xml", "<root/>");
+  const fs::path folder = _data / "profile";
+  fs::create_directories(folder);
+  // The steps of replacing the profile, as the disk sees them.
+  const struct {
+    std::string_view name;
+    std::uint32_t event;
+    std::string_view file;
+  } steps[] = {{"writing beside", IN_OPEN, "profile.data.new"},
+               {"written beside", IN_CLOSE_WRITE, "profile.data.new"},
+               {"moved into place", IN_MOVED_TO, "profile.data"}};
+  const char* wanted = std::getenv("VELDRA_SAVE_STOPS");
+  const int stops = wanted ? std::atoi(wanted) : 24;
+  int saved = 0;
+
+  for (int stop = 0; stop < stops && !HasFailure(); ++stop) {
+    const auto& step = steps[stop % std::size(steps)];
+    const int signal = stop / std::size(steps) % 2 == 0 ? SIGKILL : SIGTERM;
+    // From the second save on, so that there is always a profile before, and well within a start.
+    const int saves = 2 + stop * 3 % 45;
+    SCOPED_TRACE(fmt::format("signal {} at save {}, {}", signal, saves, step.name));
+    Engine::WriteFile(assets / "Config/saving.xml", fmt::format(BUSY_SAVING, saved + 60));
+    FolderEvents events(folder);
+    Process game("veldra", With({"--assets", assets.Path()}), Headless());
+    ASSERT_TRUE(events.Await(step.event, step.file, saves)) << game.Output();
+    game.Signal(signal);
+
+    EXPECT_EQ(game.AwaitExit(), signal == SIGKILL ? 128 + SIGKILL : 0) << game.Output();
+    const int committed = std::max(saved, LastNumberAfter("saves: ", game.Output()));
+    saved = SavedCount(folder / "profile.data");
+    EXPECT_GE(saved, committed);
+    EXPECT_THAT(ErrorLines(game.Output()), testing::IsEmpty());
+  }
+  EXPECT_GT(saved, stops);
 }
 
 /// A clock that ticks every second, and a trigger that follows its ticks, beside two triggers that
