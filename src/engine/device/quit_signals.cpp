@@ -19,9 +19,10 @@ namespace {
 using std::chrono::milliseconds;
 
 /// For the main thread to take a signalled quit up, and for the process to end after the signal.
-/// An orderly quit takes a few hundredths of a second.
-constexpr milliseconds ANSWER_WITHIN{250};
-constexpr milliseconds END_WITHIN{800};
+/// An orderly quit takes a few hundredths of a second, and a frame far less than the first bound
+/// even on a busy machine; the second leaves the exit itself time within a second of the signal.
+constexpr milliseconds ANSWER_WITHIN{500};
+constexpr milliseconds END_WITHIN{900};
 
 /// Shared by the signal handler, the watching thread and the main thread. Every member is
 /// trivially destructible, so it lasts while static objects are destroyed at exit.

@@ -4,8 +4,8 @@ namespace Engine {
 
 /// Makes SIGINT and SIGTERM end the process promptly, whatever its main thread is doing. The first
 /// of them wakes a thread of this module's, which asks the main thread to quit in order through the
-/// waker. If the main thread has not taken the quit up within a quarter of a second, or the
-/// process has not ended within 0.8 s, that thread ends the process itself with `status`, as the
+/// waker. If the main thread has not taken the quit up within half a second, or the process has
+/// not ended within 0.9 s, that thread ends the process itself with `status`, as the
 /// orderly quit would. Every save replaces its file whole, so what was saved before survives.
 /// Call it once, early in `main`; later calls do nothing.
 void EndOnQuitSignals(int status);
