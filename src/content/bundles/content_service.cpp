@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ namespace Game::Core::Service {
 namespace {
 
 using Bytes = std::shared_ptr<const std::string>;
+
+/// A bundle holds the pictures of a few levels: a few hundred kilobytes each as shipped.
+constexpr std::size_t MAX_BUNDLE_BYTES = std::size_t{64} << 20U;
 
 /// As bundles declare it.
 Engine::Future<std::string> Checksum(const Bytes& archive) {
@@ -137,7 +141,8 @@ Engine::Task<> ContentService::DownloadBundle(const ContentBundle* bundle, int t
     const double now = Engine::WebClock().Monotonic();
     if (now >= due) break;
     try {
-      const Engine::WebRequest request{.url = bundle->Url(), .timeout = due - now};
+      const Engine::WebRequest request{
+          .url = bundle->Url(), .timeout = due - now, .maxReplyBytes = MAX_BUNDLE_BYTES};
       Trace("Downloading: " + request.url);
       auto fetching = Engine::Fetch(request);
       Engine::WebReply reply = co_await fetching;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -15,16 +16,21 @@ namespace Game::Core::Service {
 namespace {
 
 constexpr double PROBE_TIMEOUT = 4;
+/// The ping file holds a word; only that it comes matters.
+constexpr std::size_t MAX_PROBE_REPLY_BYTES = std::size_t{64} << 10U;
 
 Engine::WebRequest PlainProbe() {
   return {.url = fmt::format("{}/{}", Settings::GlobalSettings::Instance().GetServerUrl(),
-                             InternetService::PING_FILE_NAME)};
+                             InternetService::PING_FILE_NAME),
+          .maxReplyBytes = MAX_PROBE_REPLY_BYTES};
 }
 
 /// Carries the time, so that no cache on the way answers it.
 Engine::WebRequest TimedProbe() {
   const auto now = std::chrono::system_clock::to_time_t(Engine::Time::UtcNow());
-  return {.url = fmt::format("{}?r={}", PlainProbe().url, now), .timeout = PROBE_TIMEOUT};
+  return {.url = fmt::format("{}?r={}", PlainProbe().url, now),
+          .timeout = PROBE_TIMEOUT,
+          .maxReplyBytes = MAX_PROBE_REPLY_BYTES};
 }
 
 }  // namespace

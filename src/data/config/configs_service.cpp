@@ -1,5 +1,6 @@
 #include "data/config/configs_service.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -29,6 +30,14 @@ constexpr const char* FORCED_VERSION = "forced";
 std::filesystem::path BuildFolder() { return Engine::AppInfo::Current().assetsPath / "Config"; }
 
 std::string BuildBase() { return Engine::FileUrl(BuildFolder()) + '/'; }
+
+/// The settings list names a handful of files.
+constexpr std::size_t MAX_LIST_BYTES = std::size_t{64} << 10U;
+/// Each file of game data. The build's come to tens of kilobytes in all.
+constexpr std::size_t MAX_CONFIG_FILE_BYTES = std::size_t{8} << 20U;
+/// A table of every text in a few languages. The build's is a few kilobytes: this leaves room for
+/// hundreds of times as many texts, and keeps what is read and saved again within a few megabytes.
+constexpr std::size_t MAX_TABLE_BYTES = std::size_t{4} << 20U;
 
 /// How long a request that the start waits for may take: what is left of the start's one deadline,
 /// past which it does without what was asked for.
@@ -135,6 +144,7 @@ void ConfigsService::RequestServerList() {
                 .body = "",
                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                 .timeout = Deadline(),
+                .maxReplyBytes = MAX_LIST_BYTES,
                 .onProgress = {this, &ConfigsService::ReportOwnProgress}},
                {this, &ConfigsService::OnServerList});
 }
@@ -249,6 +259,7 @@ LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addres
   LoadXmlsCommand& download = *_downloads.emplace_back(std::make_shared<LoadXmlsCommand>());
   download.Init(std::move(addresses));
   download.SetTimeout(Deadline());
+  download.SetMaxFileBytes(MAX_CONFIG_FILE_BYTES);
   download.OnCompletedEvent.Add(this, [onDone = std::move(onDone)](ICommand& command) {
     // Taken out of the command, which stays, so that a large document does not.
     pugi::xml_document merged = std::move(*command.GetData<pugi::xml_document>());
@@ -323,8 +334,9 @@ void ConfigsService::DownloadServerLocalization(std::string address) {
     TakeServerLocalization();
   };
   _serverTable = ServerTable::OnItsWay;
-  _serverLocalizationDownload =
-      Engine::Send({.url = std::move(address), .timeout = Deadline()}, {this, onReply});
+  _serverLocalizationDownload = Engine::Send(
+      {.url = std::move(address), .timeout = Deadline(), .maxReplyBytes = MAX_TABLE_BYTES},
+      {this, onReply});
 }
 
 /// Lays the server's table over the local one once it, the server's configuration and the local
@@ -347,7 +359,8 @@ void ConfigsService::DownloadBuildLocalization(std::string address) {
     }
     TakeLocalLocalizationIn();
   };
-  Engine::Send({.url = std::move(address), .timeout = Deadline()}, {this, onReply});
+  Engine::Send({.url = std::move(address), .timeout = Deadline(), .maxReplyBytes = MAX_TABLE_BYTES},
+               {this, onReply});
 }
 
 void ConfigsService::TakeLocalLocalizationIn() {

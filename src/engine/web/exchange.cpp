@@ -71,7 +71,9 @@ curl_off_t Exchange::BytesMoved() const {
 }
 
 WebReply Exchange::Finish(CURLcode result) {
-  if (result == CURLE_WRITE_ERROR) return Abort("The reply is too large");
+  if (result == CURLE_WRITE_ERROR) {
+    return Abort(fmt::format("The reply is larger than its limit of {} bytes", _maxReplyBytes));
+  }
   if (result != CURLE_OK) {
     auto reply = Abort(_errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(result));
     if (result == CURLE_FILE_COULDNT_READ_FILE) reply.status = STATUS_NOT_FOUND;

@@ -53,9 +53,11 @@ float LoadXmlsCommand::Weight() const { return FILE_WEIGHT * static_cast<float>(
 
 void LoadXmlsCommand::Request(std::size_t index) {
   const auto onProgress = [this, index](float progress) { OnProgress(index, progress); };
-  _transfers.push_back(
-      Engine::Send({.url = _files[index], .timeout = _timeout, .onProgress = {this, onProgress}},
-                   {this, &LoadXmlsCommand::OnReply}));
+  _transfers.push_back(Engine::Send({.url = _files[index],
+                                     .timeout = _timeout,
+                                     .maxReplyBytes = _maxFileBytes,
+                                     .onProgress = {this, onProgress}},
+                                    {this, &LoadXmlsCommand::OnReply}));
 }
 
 void LoadXmlsCommand::OnProgress(std::size_t index, float progress) {

@@ -27,6 +27,8 @@ class LoadXmlsCommand : public AbstractCommand, public Util::Progress::Progressi
   void Init(std::optional<std::vector<std::string>> files);
   /// How many seconds each file may take, as `Engine::WebRequest::timeout`.
   void SetTimeout(double seconds) { _timeout = seconds; }
+  /// How large each file may be, as `Engine::WebRequest::maxReplyBytes`.
+  void SetMaxFileBytes(std::size_t bytes) { _maxFileBytes = bytes; }
   void Execute() override;
 
   float Weight() const override;
@@ -40,6 +42,7 @@ class LoadXmlsCommand : public AbstractCommand, public Util::Progress::Progressi
 
   std::vector<std::string> _files;
   double _timeout = 0;
+  std::size_t _maxFileBytes = Engine::WebRequest::DEFAULT_MAX_REPLY_BYTES;
   std::vector<float> _filesProgress;
   std::vector<Engine::WebTransfer> _transfers;
   std::shared_ptr<pugi::xml_document> _merged;

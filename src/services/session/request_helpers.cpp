@@ -1,5 +1,6 @@
 #include "services/session/request_helpers.h"
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +13,9 @@ using Serial::NotImplementedError;
 using Serial::Required;
 
 namespace {
+
+/// A reply carries a few records of one player's state.
+constexpr std::size_t MAX_REPLY_BYTES = std::size_t{4} << 20U;
 
 /// The envelope and the records of a reply are its own. Anything else that reading it made, such
 /// as the timers of a user read in place, may be pointed at by what stays.
@@ -39,9 +43,11 @@ void HttpRequestHelper::Send(std::shared_ptr<ISessionCommand> command, Method me
   const auto onDone = [this](const Engine::WebReply& reply) {
     reply.Succeeded() ? OnComplete(reply.body) : OnFail(std::runtime_error(reply.error));
   };
-  _currRequest = Engine::Send(
-      {.url = _host, .body = std::move(text), .headers = {{"Content-Type", "application/json"}}},
-      {this, onDone});
+  _currRequest = Engine::Send({.url = _host,
+                               .body = std::move(text),
+                               .headers = {{"Content-Type", "application/json"}},
+                               .maxReplyBytes = MAX_REPLY_BYTES},
+                              {this, onDone});
   _waiting = true;
 }
 

@@ -356,6 +356,45 @@ TEST_F(ConfigsServiceTest, TheServersTableIsLaidOverTheSavedOneUnlessItShowsNoth
   }
 }
 
+TEST_F(ConfigsServiceTest, AReplyPastTheLimitOfItsKindIsRefusedWithOneLine) {
+  const auto padding = [](std::size_t bytes) { return std::string(bytes, 'x'); };
+  std::string list = List("1");
+  list.insert(list.rfind("</settings>"), "<!--" + padding(std::size_t{64} << 10U) + "-->");
+  std::string table = Table("server");
+  for (int row = 0; table.size() <= std::size_t{4} << 20U; ++row) {
+    table += fmt::format("\npadding.{},{}", row, padding(100));
+  }
+  const struct {
+    const char* path;
+    std::string body;
+    const char* config;
+    const char* tableOrigin;
+  } replies[] = {
+      {"/cfg/settings.xml", list, "build", "build"},
+      {"/cfg/data/game.xml", Config("server", "<!--" + padding(std::size_t{8} << 20U) + "-->"),
+       "build", "build"},
+      {"/cfg/texts.csv", table, "server", "build"},
+  };
+  int version = 1;
+  for (const auto& [path, body, config, tableOrigin] : replies) {
+    SCOPED_TRACE(path);
+    Push(std::to_string(version++), "server");
+    _server.Serve(path, body);
+    const std::size_t warnings = _log.Warnings().size();
+
+    EXPECT_EQ(Start(), config);
+
+    EXPECT_EQ(TableOrigin(), tableOrigin);
+    const std::vector<std::string> lines(_log.Warnings().begin() + warnings, _log.Warnings().end());
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                      return line.find("larger than its limit") !=
+                                             std::string::npos;
+                                    }),
+              1);
+  }
+}
+
 TEST_F(ConfigsServiceTest, WhileTheServersTableIsOnItsWayTheSavedOneShowsAndNothingIsSaved) {
   Push("1", "first");
   Start();

@@ -25,6 +25,8 @@ using Callback = IEventsSender::Callback;
 
 constexpr std::string_view DELIVERED = R"("ok")";
 constexpr std::size_t COPY_CHUNK_BYTES = 4096;
+/// The server answers a delivery with a word.
+constexpr std::size_t MAX_REPLY_BYTES = std::size_t{64} << 10U;
 
 struct JsonValue {
   Json operator()(const std::optional<std::string>& text) const {
@@ -36,11 +38,14 @@ struct JsonValue {
 Engine::WebRequest SignedRequest(const std::string& endpoint, const std::string& json) {
   std::string body = OstrelEventsSender::GetGZip(OstrelEventsSender::GetMd5Hash(json) + json);
   std::ranges::reverse(body);
-  return {.url = endpoint, .body = std::move(body)};
+  return {.url = endpoint, .body = std::move(body), .maxReplyBytes = MAX_REPLY_BYTES};
 }
 
 Engine::WebRequest PlainRequest(const std::string& endpoint, const std::string& json) {
-  return {.url = endpoint, .body = json, .headers = {{"Content-Type", "application/json"}}};
+  return {.url = endpoint,
+          .body = json,
+          .headers = {{"Content-Type", "application/json"}},
+          .maxReplyBytes = MAX_REPLY_BYTES};
 }
 
 /// Gives no reply, and a warning with the transport's own message, if no complete reply arrived:
