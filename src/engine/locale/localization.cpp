@@ -8,10 +8,12 @@
 #include <ranges>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/codec/utf8.h"
 #include "engine/core/global.h"
+#include "engine/tasks/background.h"
 #include "engine/text/right_to_left.h"
 
 namespace Engine {
@@ -50,11 +52,31 @@ void WriteCell(std::string& csv, std::string_view text) {
   csv_write(csv.data() + start, csv.size() - start, text.data(), text.size());
 }
 
+/// Characters that show nothing on their own: white space, controls, and those that are not drawn.
+constexpr std::pair<char32_t, char32_t> BLANK_RANGES[] = {
+    {0x0000, 0x0020},   {0x007F, 0x00A0},   {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},
+    {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F},
+    {0x2028, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool IsBlankCharacter(char32_t character) {
+  return std::ranges::any_of(BLANK_RANGES, [character](const auto& range) {
+    return range.first <= character && character <= range.second;
+  });
+}
+
 }  // namespace
+
+bool IsBlank(std::string_view text) {
+  return std::ranges::all_of(DecodeUtf8(text), IsBlankCharacter);
+}
 
 Localization& Localization::Current() { return Global<Localization>(); }
 
-void Localization::Import(std::string_view csv, std::optional<std::string_view> wanted) {
+Localization::Merge Localization::LayOver(const Known& known, std::string_view csv,
+                                          std::optional<std::string_view> wanted) {
   const Rows rows = ParseCsv(csv);
   if (rows.empty() || rows.front().size() < 2) {
     throw std::runtime_error("The localisation table names no language.");
@@ -64,40 +86,83 @@ void Localization::Import(std::string_view csv, std::optional<std::string_view> 
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
     for (std::size_t column = 1; column < std::min(row->size(), languages.size()); ++column) {
       const std::string& text = (*row)[column];
-      if (!text.empty()) read[languages[column]].insert_or_assign(row->front(), text);
+      if (!IsBlank(text)) read[languages[column]].insert_or_assign(row->front(), text);
     }
   }
   if (wanted) {
-    const std::string_view shown = read.contains(*wanted) ? *wanted : LanguageFor(*wanted);
+    const std::string_view shown =
+        read.contains(*wanted) || known->contains(*wanted) ? *wanted : FALLBACK_LANGUAGE;
     if (!read.contains(shown)) {
       throw std::runtime_error(fmt::format("The localisation table has no text in {}.", shown));
     }
   }
-  for (auto& [language, terms] : read) {
-    Terms& known = _texts[language];
-    for (auto& [term, text] : terms) known.insert_or_assign(term, std::move(text));
+
+  std::set<std::string_view> readTerms;
+  for (const Terms& terms : read | std::views::values) {
+    for (const std::string& term : terms | std::views::keys) readTerms.insert(term);
   }
+  Merge merge{.texts = nullptr,
+              .laid = {.lacksKnownTerms = std::ranges::any_of(*known, [&](const auto& language) {
+                         return std::ranges::any_of(language.second, [&](const auto& term) {
+                           return !readTerms.contains(term.first);
+                         });
+                       })}};
+  auto merged = std::make_shared<Texts>(*known);
+  for (auto& [language, terms] : read) {
+    Terms& into = (*merged)[language];
+    for (auto& [term, text] : terms) into.insert_or_assign(term, std::move(text));
+  }
+  merge.texts = std::move(merged);
+  return merge;
+}
+
+void Localization::Take(Known texts) {
+  _texts = std::move(texts);
   Changed();
 }
 
-std::string Localization::Export() const {
-  std::string csv;
-  WriteCell(csv, "Key");
-  std::set<std::string_view> terms;
-  for (const auto& [language, texts] : _texts) {
-    csv += ',';
-    WriteCell(csv, language);
-    for (const std::string& term : texts | std::views::keys) terms.insert(term);
+Localization::Laid Localization::Import(std::string_view csv,
+                                        std::optional<std::string_view> wanted) {
+  Merge merge = LayOver(_texts, csv, wanted);
+  Take(std::move(merge.texts));
+  return merge.laid;
+}
+
+Task<Localization::Laid> Localization::ImportInBackground(std::string csv,
+                                                          std::optional<std::string> wanted) {
+  const auto table = std::make_shared<const std::string>(std::move(csv));
+  while (true) {
+    const Known known = _texts;
+    auto laying = InBackground([known, table, wanted] { return LayOver(known, *table, wanted); });
+    Merge merge = co_await laying;
+    if (_texts != known) continue;
+    Take(std::move(merge.texts));
+    co_return merge.laid;
   }
-  for (const std::string_view term : terms) {
-    csv += '\n';
-    WriteCell(csv, term);
-    for (const Terms& texts : _texts | std::views::values) {
+}
+
+std::string Localization::Export() const { return ExportLater()(); }
+
+std::function<std::string()> Localization::ExportLater() const {
+  return [known = _texts] {
+    std::string csv;
+    WriteCell(csv, "Key");
+    std::set<std::string_view> terms;
+    for (const auto& [language, texts] : *known) {
       csv += ',';
-      if (const auto text = texts.find(term); text != texts.end()) WriteCell(csv, text->second);
+      WriteCell(csv, language);
+      for (const std::string& term : texts | std::views::keys) terms.insert(term);
     }
-  }
-  return csv;
+    for (const std::string_view term : terms) {
+      csv += '\n';
+      WriteCell(csv, term);
+      for (const Terms& texts : *known | std::views::values) {
+        csv += ',';
+        if (const auto text = texts.find(term); text != texts.end()) WriteCell(csv, text->second);
+      }
+    }
+    return csv;
+  };
 }
 
 std::string_view Localization::LanguageFor(std::string_view wanted) const {
@@ -112,8 +177,8 @@ void Localization::SetLanguage(std::string_view language) {
 
 std::optional<std::string> Localization::Translate(std::string_view term) const {
   for (const std::string_view language : {std::string_view(_language), FALLBACK_LANGUAGE}) {
-    const auto terms = _texts.find(language);
-    if (terms == _texts.end()) continue;
+    const auto terms = _texts->find(language);
+    if (terms == _texts->end()) continue;
     if (const auto text = terms->second.find(term); text != terms->second.end()) {
       return IsRightToLeftLanguage(_language) ? FixRightToLeft(text->second) : text->second;
     }

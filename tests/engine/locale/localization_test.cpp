@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+
+#include "engine/tasks/routines.h"
+#include "support/test_app.h"
 
 namespace Engine {
 namespace {
@@ -52,6 +56,10 @@ TEST(LocalizationTest, TakesNothingFromATableThatWouldShowNothing) {
       {"Spanish", "", "Key,English\nplay,Play", true},
       {"Spanish", "", "Key,Spanish\nplay,Jugar", true},
       {"Spanish", "", "Key,German\nplay,Spielen", false},
+      {"English", "", "Key,English\nplay,\" \"\nhint,\"\t\r\n\"", false},
+      {"English", "", "Key,English\nplay,\u00A0\u200B\uFEFF\u3000\u2800\u00AD", false},
+      {"English", "", "Key,English\nplay,\u00A0\u200B!", true},
+      {"German", "Key,German\nhint,Tipp", "Key,English,German\nplay,Play, \u00A0", false},
   };
   for (const auto& [wanted, known, table, taken] : cases) {
     SCOPED_TRACE(std::string(wanted) + ": " + table);
@@ -67,6 +75,35 @@ TEST(LocalizationTest, TakesNothingFromATableThatWouldShowNothing) {
       EXPECT_EQ(texts.Export(), before);
     }
   }
+}
+
+TEST(LocalizationTest, ABlankTextChangesNothingAndATableSaysWhetherItLacksKnownTerms) {
+  Localization texts;
+  EXPECT_FALSE(texts.Import("Key,English,German\nplay,Play,Spielen\nhint,Look,").lacksKnownTerms);
+
+  EXPECT_TRUE(texts.Import("Key,English,German\nplay,\u200B,Los\nhint,\u00A0,").lacksKnownTerms);
+  EXPECT_EQ(texts.Translate("play"), "Play");
+  EXPECT_EQ(texts.Translate("hint"), "Look");
+  EXPECT_FALSE(texts.Import("Key,French\nplay,Jouer\nhint,Regarde").lacksKnownTerms);
+}
+
+TEST(LocalizationTest, ATableReadOnAWorkerIsLaidOverOneThatCameMeanwhile) {
+  Testing::TestApp app;
+  Engine::Routines routines("test");
+  auto& texts = Localization::Current();
+  std::optional<Localization::Laid> laid;
+  routines.Start([](std::optional<Localization::Laid>& result) -> Task<> {
+    auto laying =
+        Localization::Current().ImportInBackground("Key,English\nplay,Play\nhint,Look", "English");
+    result = co_await laying;
+  }(laid));
+  texts.Import("Key,English\nplay,Go\nquit,Stop");
+
+  ASSERT_TRUE(app.RunUntil([&] { return laid.has_value(); }));
+  EXPECT_TRUE(laid->lacksKnownTerms);
+  EXPECT_EQ(texts.Translate("play"), "Play");
+  EXPECT_EQ(texts.Translate("quit"), "Stop");
+  EXPECT_EQ(texts.Translate("hint"), "Look");
 }
 
 TEST(LocalizationTest, ExportsWhatItKnowsAsATableThatReadsBackTheSame) {
