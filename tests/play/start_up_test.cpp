@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -562,29 +563,106 @@ TEST(PushedGameDataTest, ThatStartedTheGameWhileItsTrialCouldNotBeEndedIsTakenAt
   EXPECT_FALSE(exists(folder / Engine::BuildVersion() / "trial.xml"));
 }
 
+/// The build's table with every text spelt as `blank`.
+std::string BlankTable(std::string_view blank) {
+  std::string table = "Key,English,German,French,Russian";
+  std::istringstream build(ReadFile(Engine::DefaultAssetsPath() / "Config/localization.csv"));
+  std::string row;
+  std::getline(build, row);
+  while (std::getline(build, row)) {
+    table += fmt::format("\n{0},{1},{1},{1},{1}", row.substr(0, row.find(',')), blank);
+  }
+  return table;
+}
+
+/// What a new player sees at the first start: the consent popup over the first level.
+void ExpectTheConsentOverTheFirstLevel(PushedGame& game, std::string_view title) {
+  ASSERT_TRUE(game.RunUntil([] {
+    return Game::Core::ServiceLocator::Instance()
+        .GetService<Game::Core::Service::Configs::IConfigsService>()
+        ->IsTableSettled();
+  }));
+  game.AwaitLevel();
+  EXPECT_THAT(game.Texts(), testing::IsSupersetOf<std::string>({
+                                std::string(title),
+                                "Before you play, please read and accept our privacy policy and "
+                                "terms of use.",
+                                R"(<link="">Privacy policy</link>)",
+                                R"(<link="">Terms of use</link>)",
+                                "Accept",
+                                "LEVEL 1",
+                            }));
+}
+
 TEST(PushedGameDataTest, WhoseTableCannotBeFetchedOrShowsNothingIsShownWithTheSavedOne) {
   const ScopedEnvironment english("LANGUAGE", "en");
-  const std::function<void(LoopbackServer&)> faults[] = {
-      [](LoopbackServer& server) { server.Fail("/localization.csv", 500); },
-      [](LoopbackServer& server) { server.Serve("/localization.csv", "Key,English,German"); },
-      [](LoopbackServer& server) {
-        server.Serve("/localization.csv", "Key,en,de\nconsent.title,Hello,Hallo");
-      },
+  std::string overLimit = ReadFile(Engine::DefaultAssetsPath() / "Config/localization.csv");
+  overLimit.replace(overLimit.find("Welcome!"), 8, "Welcome to 3!");
+  for (int row = 0; overLimit.size() <= std::size_t{4} << 20U; ++row) {
+    overLimit += fmt::format("\npadding.{},{}", row, std::string(100, 'x'));
+  }
+  const struct {
+    const char* fault;
+    std::function<void(LoopbackServer&)> make;
+  } faults[] = {
+      {"refused", [](LoopbackServer& server) { server.Fail("/localization.csv", 500); }},
+      {"no rows",
+       [](LoopbackServer& server) { server.Serve("/localization.csv", "Key,English,German"); }},
+      {"no English column",
+       [](LoopbackServer& server) {
+         server.Serve("/localization.csv", "Key,en,de\nconsent.title,Hello,Hallo");
+       }},
+      {"a blank English column",
+       [](LoopbackServer& server) {
+         server.Serve("/localization.csv", "Key,English,German\nconsent.title,\"  \",Hallo");
+       }},
+      {"spaces",
+       [](LoopbackServer& server) { server.Serve("/localization.csv", BlankTable("\" \"")); }},
+      {"other blanks",
+       [](LoopbackServer& server) {
+         server.Serve("/localization.csv",
+                      BlankTable("\"\t\xC2\xA0\xE2\x80\x8B\xEF\xBB\xBF\xE3\x80\x80\r\n\""));
+       }},
+      {"over its limit",
+       [&overLimit](LoopbackServer& server) { server.Serve("/localization.csv", overLimit); }},
   };
-  for (const auto& fault : faults) {
+  for (const auto& [fault, make] : faults) {
+    SCOPED_TRACE(fault);
     const LogCapture log;
     PushedGame game;
     game.Push("2", {{"localization.csv", "Welcome!", "Welcome to 2!"}});
     game.Play();
 
     game.Push("3");
-    fault(game.server);
+    make(game.server);
     EXPECT_EQ(game.Play(), "3");
-    EXPECT_TRUE(game.Reads("Welcome to 2!"));
+    ExpectTheConsentOverTheFirstLevel(game, "Welcome to 2!");
 
     game.server.Stop();
     EXPECT_EQ(game.Play(), "3");
-    EXPECT_TRUE(game.Reads("Welcome to 2!"));
+    ExpectTheConsentOverTheFirstLevel(game, "Welcome to 2!");
+  }
+}
+
+TEST(PushedGameDataTest, WhoseSavedTableIsCutShortIsShownOverTheBuildsAndMended) {
+  const ScopedEnvironment english("LANGUAGE", "en");
+  const LogCapture log;
+  PushedGame game;
+  game.Push("2", {{"localization.csv", "complete.done,complete,", "complete.done,finished 2,"}});
+  game.Play();
+  game.server.Stop();
+  const fs::path saved = game.DataPath() / "config" / Engine::BuildVersion() / "localization.csv";
+  std::string table = ReadFile(saved);
+  // Its first row is the one the push changed, and the cut keeps that alone.
+  ASSERT_LT(table.find("finished 2"), table.find("consent.title"));
+  table.resize(table.find('\n', table.find("finished 2")));
+  Engine::WriteFile(saved, table);
+
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(game.Play(), "2");
+    ExpectTheConsentOverTheFirstLevel(game, "Welcome!");
+    EXPECT_THAT(ReadFile(saved), AllOf(HasSubstr("finished 2"), HasSubstr("consent.title"),
+                                       HasSubstr("privacy_policy")));
   }
 }
 

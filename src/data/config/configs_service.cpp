@@ -64,18 +64,6 @@ bool HasRootObject(const pugi::xml_document& config, const std::string& id) {
   });
 }
 
-/// A table that would show the player nothing is passed over like one that cannot be read.
-bool ImportLocalization(const std::string& csv) {
-  try {
-    Engine::Localization::Current().Import(csv,
-                                           Engine::LanguageName(Engine::CurrentSystemLanguage()));
-    return true;
-  } catch (const std::runtime_error& error) {
-    Engine::Log::Warning("A localisation table is passed over: {}", error.what());
-    return false;
-  }
-}
-
 }  // namespace
 
 ConfigsService::ConfigsService(Data::ClassList classes, Util::Progress::ProgressInspector* progress)
@@ -110,6 +98,11 @@ void ConfigsService::SettleLeftoverTrial() {
   SavedConfig::ForgetStarted();
 }
 
+bool ConfigsService::IsTableSettled() const {
+  return _localTable == LocalTable::In &&
+         (_serverConfig == ServerConfig::Absent || _serverTable != ServerTable::OnItsWay);
+}
+
 void ConfigsService::ConfirmStarted() {
   if (_serverConfig != ServerConfig::OnTrial) return;
   _serverConfig = ServerConfig::Kept;
@@ -132,11 +125,17 @@ void ConfigsService::SaveKept() {
       _serverTable == ServerTable::OnItsWay) {
     return;
   }
-  if (_serverTable == ServerTable::Taken &&
-      !SavedConfig::SaveLocalization(Engine::Localization::Current().Export())) {
+  auto config = std::exchange(_trialConfig, nullptr);
+  if (_serverTable == ServerTable::Taken) {
+    _routines.Start(SaveKeptWithTable(std::move(config)));
     return;
   }
-  SavedConfig::SaveConfig(*std::exchange(_trialConfig, nullptr));
+  SavedConfig::SaveConfig(*config);
+}
+
+Engine::Task<> ConfigsService::SaveKeptWithTable(std::shared_ptr<pugi::xml_document> config) {
+  auto saving = SavedConfig::SaveLocalization(Engine::Localization::Current().ExportLater());
+  if (co_await saving) SavedConfig::SaveConfig(*config);
 }
 
 void ConfigsService::RequestServerList() {
@@ -242,16 +241,48 @@ void ConfigsService::LoadFromBuild(const SettingsList& list, bool needsConfig,
   }
 }
 
-/// Imports the saved table unless a local one has been asked for already. Tells whether the
-/// build's has to be fetched.
+/// Tells whether the build's table has yet to be asked for, which is beneath the saved one.
 bool ConfigsService::NeedsBuildLocalization() {
   if (_localTable != LocalTable::NotAsked) return false;
-  if (_savedLocalization && ImportLocalization(*_savedLocalization)) {
-    _localTable = LocalTable::In;
-    return false;
-  }
   _localTable = LocalTable::OnItsWay;
   return true;
+}
+
+/// Lays the build's table and the saved one over it. The saved one is healed when it is of no use
+/// or lacks texts that the build has, as it would be if it were cut short: what is shown is saved
+/// in its place.
+Engine::Task<> ConfigsService::TakeLocalTables(std::optional<std::string> build) {
+  bool buildIn = false;
+  if (build) {
+    auto laying = LayTable(std::move(*build));
+    buildIn = (co_await laying).has_value();
+  }
+  bool heal = buildIn;
+  if (auto saved = std::exchange(_savedLocalization, std::nullopt)) {
+    auto laying = LayTable(std::move(*saved));
+    const auto laid = co_await laying;
+    heal = buildIn && (!laid || laid->lacksKnownTerms);
+    if (laid && heal) {
+      Engine::Log::Warning(
+          "The saved localisation table lacks texts of the build's, and is mended");
+    }
+  }
+  if (heal) {
+    auto saving = SavedConfig::SaveLocalization(Engine::Localization::Current().ExportLater());
+    co_await saving;
+  }
+  TakeLocalLocalizationIn();
+}
+
+Engine::Task<std::optional<Engine::Localization::Laid>> ConfigsService::LayTable(std::string csv) {
+  try {
+    auto laying = Engine::Localization::Current().ImportInBackground(
+        std::move(csv), std::string(Engine::LanguageName(Engine::CurrentSystemLanguage())));
+    co_return co_await laying;
+  } catch (const std::runtime_error& error) {
+    Engine::Log::Warning("A localisation table is passed over: {}", error.what());
+  }
+  co_return std::nullopt;
 }
 
 LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addresses,
@@ -346,18 +377,21 @@ void ConfigsService::TakeServerLocalization() {
       _localTable != LocalTable::In) {
     return;
   }
-  _serverTable = ImportLocalization(*std::exchange(_serverLocalization, std::nullopt))
-                     ? ServerTable::Taken
-                     : ServerTable::None;
+  _routines.Start(LayServerTable(*std::exchange(_serverLocalization, std::nullopt)));
+}
+
+Engine::Task<> ConfigsService::LayServerTable(std::string csv) {
+  auto laying = LayTable(std::move(csv));
+  _serverTable = (co_await laying) ? ServerTable::Taken : ServerTable::None;
   SaveKept();
 }
 
 void ConfigsService::DownloadBuildLocalization(std::string address) {
   const auto onReply = [this](const Engine::WebReply& reply) {
-    if (reply.Succeeded() && ImportLocalization(reply.body)) {
-      SavedConfig::SaveLocalization(reply.body);
+    if (!reply.Succeeded()) {
+      Engine::Log::Warning("The build's localisation table cannot be read: {}", reply.error);
     }
-    TakeLocalLocalizationIn();
+    _routines.Start(TakeLocalTables(reply.Succeeded() ? std::optional(reply.body) : std::nullopt));
   };
   Engine::Send({.url = std::move(address), .timeout = Deadline(), .maxReplyBytes = MAX_TABLE_BYTES},
                {this, onReply});
@@ -400,7 +434,7 @@ void ConfigsService::Fail(const std::string& reason) {
 
 void ConfigsService::GoWithoutLocalization(const std::string& reason) {
   Engine::Log::Warning("The build's localisation table cannot be found: {}", reason);
-  TakeLocalLocalizationIn();
+  _routines.Start(TakeLocalTables(std::nullopt));
 }
 
 }  // namespace Game::Core::Service::Configs

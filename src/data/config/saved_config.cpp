@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/files/preferences.h"
+#include "engine/tasks/background.h"
 #include "framework/xml/xml_document.h"
 
 namespace Game::Core::Service::Configs::SavedConfig {
@@ -71,12 +72,28 @@ void DiscardConfig() {
 std::optional<std::string> LoadLocalization() {
   std::optional<std::string> csv;
   WithFile(LOCALIZATION_FILE, [&csv](const auto& path) {
-    if (exists(path)) csv = Engine::ReadFile(path);
+    if (!exists(path)) return;
+    if (file_size(path) > MAX_LOCALIZATION_BYTES) {
+      throw std::runtime_error(
+          fmt::format("It is larger than {} bytes, which no table is", MAX_LOCALIZATION_BYTES));
+    }
+    csv = Engine::ReadFile(path);
   });
   return csv;
 }
 
-bool SaveLocalization(std::string_view csv) { return Save(LOCALIZATION_FILE, csv); }
+Engine::Task<bool> SaveLocalization(std::function<std::string()> csv) {
+  auto writing = Engine::InBackground([path = PathOf(LOCALIZATION_FILE), csv = std::move(csv)] {
+    Engine::ReplaceFile(path, csv());
+  });
+  try {
+    co_await writing;
+    co_return true;
+  } catch (const std::runtime_error& error) {
+    Engine::Log::Warning("The saved {} is of no use: {}", LOCALIZATION_FILE, error.what());
+    co_return false;
+  }
+}
 
 std::uint32_t ChecksumOf(const pugi::xml_document& config) { return Engine::Crc32(TextOf(config)); }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/tasks/task.h"
 
 namespace pugi {
 class xml_document;
@@ -20,9 +24,13 @@ std::shared_ptr<pugi::xml_document> LoadConfig();
 void SaveConfig(const pugi::xml_document& config);
 void DiscardConfig();
 
+/// A saved table is what was shown: the server's table over the build's. Past this it is not read.
+constexpr std::size_t MAX_LOCALIZATION_BYTES = std::size_t{8} << 20U;
+
 std::optional<std::string> LoadLocalization();
+/// Writes on a worker the table that `csv` gives there, so that a large one holds up no frame.
 /// Tells whether it is on disk.
-bool SaveLocalization(std::string_view csv);
+Engine::Task<bool> SaveLocalization(std::function<std::string()> csv);
 
 /// A configuration from the server: the version it was announced with and a checksum of its
 /// document, which tells one "forced" configuration from another.

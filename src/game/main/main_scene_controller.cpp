@@ -35,6 +35,8 @@ const std::type_info* MainSceneController::DefaultActiveModule() const {
 void MainSceneController::AfterBoot() {
   _ui = &Required(GetSceneObject("UI"), "The object \"UI\"").Require<Engine::Canvas>();
   UseDeviceLanguage();
+  // A table that comes later may bring the device's language.
+  Engine::Localization::Current().Changed.Add(this, UseDeviceLanguage);
 
   auto& ads = RequireService<Service::IAdService>();
   ads.InitBanner(BANNER_WIDTH, BANNER_HEIGHT);

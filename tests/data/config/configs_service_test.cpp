@@ -97,7 +97,7 @@ class ConfigsServiceTest : public testing::Test {
     EXPECT_TRUE(_app.RunUntil([this] { return !_outcomes.empty(); }));
     EXPECT_EQ(_service->CurrentProgress(), 1);
     if (_outcomes.at(0) != "error") {
-      EXPECT_TRUE(_app.RunUntil([] { return TableOrigin().has_value(); }));
+      EXPECT_TRUE(_app.RunUntil([this] { return _service->IsTableSettled(); }));
       if (reachesMenu && _service->IsOnTrial()) ConfirmAndAwaitSaved();
     }
     _app.Step(5);
@@ -158,8 +158,11 @@ TEST_F(ConfigsServiceTest, TheBuildsFilesAreReadInOneRound) {
   Begin(ConfigSourceData::Local);
   Engine::FinishBackgroundWork();
   _app.Step();
-
   EXPECT_THAT(_outcomes, ElementsAre("build"));
+
+  // The table that came is read on a worker.
+  Engine::FinishBackgroundWork();
+  _app.Step();
   EXPECT_EQ(TableOrigin(), "build");
 }
 
@@ -403,8 +406,7 @@ TEST_F(ConfigsServiceTest, WhileTheServersTableIsOnItsWayTheSavedOneShowsAndNoth
   Push("2", "second");
   _server.Stall("/cfg/texts.csv");
   Begin();
-  ASSERT_TRUE(_app.RunUntil([this] { return !_outcomes.empty(); }));
-  EXPECT_EQ(TableOrigin(), "first");
+  ASSERT_TRUE(_app.RunUntil([this] { return !_outcomes.empty() && TableOrigin() == "first"; }));
   _service->ConfirmStarted();
   _app.Step(5);
   EXPECT_EQ(Engine::ReadFile(Saved("config.xml")), saved);
