@@ -132,11 +132,15 @@ Task<Localization::Laid> Localization::ImportInBackground(std::string csv,
                                                           std::optional<std::string> wanted) {
   const auto table = std::make_shared<const std::string>(std::move(csv));
   while (true) {
-    const Known known = _texts;
+    Known known = _texts;
     auto laying = InBackground([known, table, wanted] { return LayOver(known, *table, wanted); });
     Merge merge = co_await laying;
     if (_texts != known) continue;
-    Take(std::move(merge.texts));
+    std::swap(_texts, merge.texts);
+    known.reset();
+    // Freeing a large table would hold up the frame as much as reading one.
+    InBackground([old = std::move(merge.texts)]() mutable { old.reset(); });
+    Changed();
     co_return merge.laid;
   }
 }
