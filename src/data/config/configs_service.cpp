@@ -135,7 +135,8 @@ void ConfigsService::SaveKept() {
 
 Engine::Task<> ConfigsService::SaveKeptWithTable(std::shared_ptr<pugi::xml_document> config) {
   auto saving = SavedConfig::SaveLocalization(Engine::Localization::Current().ExportLater());
-  if (co_await saving) SavedConfig::SaveConfig(*config);
+  const bool saved = co_await saving;
+  if (saved) SavedConfig::SaveConfig(*config);
 }
 
 void ConfigsService::RequestServerList() {
@@ -255,7 +256,8 @@ Engine::Task<> ConfigsService::TakeLocalTables(std::optional<std::string> build)
   bool buildIn = false;
   if (build) {
     auto laying = LayTable(std::move(*build));
-    buildIn = (co_await laying).has_value();
+    const auto laid = co_await laying;
+    buildIn = laid.has_value();
   }
   bool heal = buildIn;
   if (auto saved = std::exchange(_savedLocalization, std::nullopt)) {
@@ -278,7 +280,8 @@ Engine::Task<std::optional<Engine::Localization::Laid>> ConfigsService::LayTable
   try {
     auto laying = Engine::Localization::Current().ImportInBackground(
         std::move(csv), std::string(Engine::LanguageName(Engine::CurrentSystemLanguage())));
-    co_return co_await laying;
+    const Engine::Localization::Laid laid = co_await laying;
+    co_return laid;
   } catch (const std::runtime_error& error) {
     Engine::Log::Warning("A localisation table is passed over: {}", error.what());
   }
@@ -382,7 +385,8 @@ void ConfigsService::TakeServerLocalization() {
 
 Engine::Task<> ConfigsService::LayServerTable(std::string csv) {
   auto laying = LayTable(std::move(csv));
-  _serverTable = (co_await laying) ? ServerTable::Taken : ServerTable::None;
+  const auto laid = co_await laying;
+  _serverTable = laid ? ServerTable::Taken : ServerTable::None;
   SaveKept();
 }
 
