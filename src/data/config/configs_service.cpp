@@ -269,6 +269,7 @@ Engine::Task<> ConfigsService::TakeLocalTables(std::optional<std::string> build)
           "The saved localisation table lacks texts of the build's, and is mended");
     }
   }
+  // On disk before the server's table can be saved over it.
   if (heal) {
     auto saving = SavedConfig::SaveLocalization(Engine::Localization::Current().ExportLater());
     co_await saving;
