@@ -7,10 +7,27 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/graphics/image_errors.h"
+#include "engine/graphics/jpeg_decoder.h"
 #include "engine/graphics/sdl_support.h"
 
 namespace Engine {
+
+void ImageErrors::ThrowDamaged(std::string_view reason) {
+  throw ImageError(fmt::format("The image is damaged: {}.", reason));
+}
+
+void ImageErrors::CheckSize(double width, double height) {
+  // Written so that a side that is no number is refused too.
+  if (!(width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE)) {
+    throw ImageError(fmt::format("The image is too large: {} x {} pixels.", width, height));
+  }
+}
+
 namespace {
+
+using ImageErrors::CheckSize;
+using ImageErrors::ThrowDamaged;
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::size_t PNG_FIRST_CHUNK_TYPE = 12;
@@ -20,16 +37,6 @@ constexpr std::size_t PNG_HEIGHT = 20;
 constexpr std::size_t PNG_CHUNK_FRAME = 12;
 constexpr std::size_t PNG_CHUNK_TYPE = 4;
 
-constexpr std::string_view JPEG_START = "\xFF\xD8";
-constexpr std::string_view JPEG_END = "\xFF\xD9";
-constexpr std::uint32_t JPEG_MARKER_PREFIX = 0xFF;
-constexpr std::size_t JPEG_FRAME_HEIGHT = 5;
-constexpr std::size_t JPEG_FRAME_WIDTH = 7;
-
-[[noreturn]] void ThrowDamaged(std::string_view reason) {
-  throw ImageError(fmt::format("The image is damaged: {}.", reason));
-}
-
 std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
   if (offset + count > bytes.size()) ThrowDamaged("it is cut short");
   std::uint32_t value = 0;
@@ -37,12 +44,6 @@ std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::siz
     value = value << 8U | static_cast<unsigned char>(byte);
   }
   return value;
-}
-
-void CheckSize(std::uint32_t width, std::uint32_t height) {
-  if (width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) {
-    throw ImageError(fmt::format("The image is too large: {} x {} pixels.", width, height));
-  }
 }
 
 void CheckPng(std::string_view bytes) {
@@ -59,38 +60,8 @@ void CheckPng(std::string_view bytes) {
   }
 }
 
-/// Markers C0 to CF start a frame, apart from three that carry tables.
-bool StartsJpegFrame(std::uint32_t marker) {
-  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-/// Other markers have no length, and would let a frame hide from the walk over the segments.
-bool StartsJpegSegment(std::uint32_t marker) {
-  return marker >= 0xC0 && (marker < 0xD0 || marker > 0xDA);
-}
-
-void CheckJpeg(std::string_view bytes) {
-  std::size_t offset = JPEG_START.size();
-  while (true) {
-    const std::uint32_t marker = ReadBigEndian(bytes, offset + 1, 1);
-    if (ReadBigEndian(bytes, offset, 1) != JPEG_MARKER_PREFIX || !StartsJpegSegment(marker)) {
-      ThrowDamaged("it has no header");
-    }
-    if (StartsJpegFrame(marker)) break;
-    const bool isPadding = marker == JPEG_MARKER_PREFIX;
-    offset += isPadding ? 1 : 2 + ReadBigEndian(bytes, offset + 2, 2);
-  }
-  CheckSize(ReadBigEndian(bytes, offset + JPEG_FRAME_WIDTH, 2),
-            ReadBigEndian(bytes, offset + JPEG_FRAME_HEIGHT, 2));
-
-  // The decoder would fill the missing rows with grey and report success.
-  if (bytes.find(JPEG_END, offset) == std::string_view::npos) ThrowDamaged("it is cut short");
-}
-
 /// The decoders otherwise start on first use, which is not safe from two threads at once.
-void StartDecoders() {
-  [[maybe_unused]] static const int STARTED = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+void StartDecoders() { [[maybe_unused]] static const int STARTED = IMG_Init(IMG_INIT_PNG); }
 
 /// A file's bytes as the decoders read them. A read that finds no more is marked, and is given
 /// bytes that no decoder takes for image data, as the PNG decoder does not heed a short read: it
@@ -161,11 +132,10 @@ class ImageStream {
 };
 
 /// Refuses what the decoder made of a file that it could not read to its end.
-template <class Load>
-Bitmap Decode(std::string_view bytes, bool mustBeWhole, const Load& load) {
+Bitmap DecodePng(std::string_view bytes) {
   ImageStream stream(bytes);
-  const SdlPtr<SDL_Surface> surface(load(stream.Native()));
-  if (mustBeWhole && stream.CutShort()) ThrowDamaged("it is cut short");
+  const SdlPtr<SDL_Surface> surface(IMG_LoadPNG_RW(stream.Native()));
+  if (stream.CutShort()) ThrowDamaged("it is cut short");
   if (!surface) ThrowDamaged(IMG_GetError());
   return ToBitmap(*surface);
 }
@@ -176,19 +146,12 @@ Bitmap DecodeImage(std::string_view bytes) {
   StartDecoders();
   if (bytes.starts_with(PNG_SIGNATURE)) {
     CheckPng(bytes);
-    return Decode(bytes, true, IMG_LoadPNG_RW);
+    return DecodePng(bytes);
   }
-  if (bytes.starts_with(JPEG_START)) {
-    CheckJpeg(bytes);
-    return Decode(bytes, true, IMG_LoadJPG_RW);
+  if (bytes.starts_with("\xFF\xD8")) {
+    return DecodeJpeg(bytes);
   }
   throw ImageError("The image is neither a PNG nor a JPEG.");
-}
-
-Bitmap RenderSvg(std::string_view svg, int width) {
-  // The SVG reader takes the whole file, and finds its end by reading until there is no more.
-  return Decode(svg, false,
-                [width](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, width, 0); });
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/graphics/blur.h"
 #include "engine/graphics/image_codec.h"
 #include "engine/graphics/resources.h"
+#include "support/hostile_images.h"
 #include "support/log_capture.h"
 #include "support/png_bytes.h"
 #include "support/test_app.h"
@@ -21,6 +23,8 @@ constexpr Pixel GLASS{0, 40, 200, 128};
 
 using Testing::PngEndingInAChunk;
 using Testing::PngOf;
+using Testing::ProgressiveJpeg;
+using Testing::StrokedSvg;
 
 /// The smallest baseline JPEG: one block of mid grey, declared to be of the given size.
 std::string GreyJpeg(int width, int height) {
@@ -86,11 +90,72 @@ TEST(BlurTest, SoftensAnEdgeAndLeavesFlatColourAlone) {
   EXPECT_NEAR(blurred.At(middle, 0).r, 128, 25);
 }
 
-TEST(ImageCodecTest, DecodesPngAndJpeg) {
+/// The JPEG with its scan's coded data taken out, and its end marker put back.
+std::string JpegWithoutScanData(int width, int height) {
+  const std::string jpeg = GreyJpeg(width, height);
+  return jpeg.substr(0, jpeg.rfind("\xFF\xDA"s) + 10) + "\xFF\xD9"s;
+}
+
+TEST(ImageCodecTest, DecodesPngJpegAndSvg) {
   Bitmap bitmap(3, 2, RED);
   bitmap.At(2, 0) = GLASS;
   EXPECT_EQ(DecodeImage(PngOf(bitmap)), bitmap);
-  EXPECT_EQ(DecodeImage(GreyJpeg(8, 5)), Bitmap(8, 5, {128, 128, 128, 255}));
+  const Bitmap grey(8, 5, {128, 128, 128, 255});
+  EXPECT_EQ(DecodeImage(GreyJpeg(8, 5)), grey);
+  EXPECT_EQ(DecodeImage(ProgressiveJpeg(64, 10)), Bitmap(64, 64, grey.At(0, 0)));
+
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">)"
+                          R"(<rect width="2" height="2" fill="red"/></svg>)";
+  Bitmap drawn(4, 2);
+  for (const int row : {0, 1}) drawn.At(0, row) = drawn.At(1, row) = RED;
+  EXPECT_EQ(RenderSvg(svg), drawn);
+  EXPECT_EQ(RenderSvg(svg, 40).Size(), (Vec2Int{40, 20}));
+}
+
+/// Small files whose cost is not their size: each is refused before it has cost much.
+TEST(ImageCodecTest, RefusesWhatWouldTakeFarMoreWorkThanItsSize) {
+  // Ten groups of strokes, each drawn 300 times by reference.
+  std::string used =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="1024" height="1024"><defs><g id="a">)";
+  for (int stroke = 0; stroke < 10; ++stroke) {
+    used += R"(<path d="M0 0L1024 1024" stroke="#000" stroke-width="900"/>)";
+  }
+  used += "</g></defs>";
+  for (int use = 0; use < 300; ++use) used += R"(<use xlink:href="#a"/>)";
+  used += "</svg>";
+  const struct {
+    std::string name;
+    std::function<Bitmap()> decode;
+    std::string refusal;
+  } cases[] = {
+      {"1000 scans", [] { return DecodeImage(ProgressiveJpeg(MAX_IMAGE_SIDE, 1000)); },
+       "The image is too large: more than 100 scans."},
+      {"10000 arithmetic scans",
+       [] { return DecodeImage(ProgressiveJpeg(MAX_IMAGE_SIDE, 10000, true)); },
+       "The image is too large: more than 100 scans."},
+      {"a huge drawing", [] { return RenderSvg(StrokedSvg(30000, 1)); },
+       "The image is too large: 30000 x 30000 pixels."},
+      {"a drawing asked for huge", [] { return RenderSvg(StrokedSvg(8, 1), 8000); },
+       "The image is too large: 8000 x 8000 pixels."},
+      {"a drawing of thin proportions",
+       [] {
+         return RenderSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1000"/>)",
+                          100);
+       },
+       "The image is too large: 100 x 100000 pixels."},
+      {"2000 thick strokes", [] { return RenderSvg(StrokedSvg(MAX_IMAGE_SIDE, 2000)); },
+       "The image is too large: more than 64 steps to draw at 4096 x 4096."},
+      {"strokes drawn again by reference", [&used] { return RenderSvg(used); },
+       "The image is too large: more than 1024 steps to draw at 1024 x 1024."},
+  };
+  for (const auto& [name, decode, refusal] : cases) {
+    try {
+      decode();
+      ADD_FAILURE() << name;
+    } catch (const ImageError& error) {
+      EXPECT_EQ(error.what(), refusal) << name;
+    }
+  }
 }
 
 TEST(ImageCodecTest, RefusesWhatIsDamagedHugeOrOfAnotherKind) {
@@ -98,8 +163,9 @@ TEST(ImageCodecTest, RefusesWhatIsDamagedHugeOrOfAnotherKind) {
   const std::string jpeg = GreyJpeg(8, 8);
   for (const std::string& bytes :
        {""s, "GIF89a"s, png.substr(0, 20), png.substr(0, 40), jpeg.substr(0, 30),
-        jpeg.substr(0, jpeg.size() - 3), PngOf(Bitmap(MAX_IMAGE_SIDE + 1, 1)),
-        GreyJpeg(8, MAX_IMAGE_SIDE + 1)}) {
+        jpeg.substr(0, jpeg.size() - 3),
+        jpeg.substr(0, jpeg.size() - 2) + std::string(8, '\0') + "\xFF\xD9"s,
+        PngOf(Bitmap(MAX_IMAGE_SIDE + 1, 1)), GreyJpeg(8, MAX_IMAGE_SIDE + 1)}) {
     EXPECT_THROW(DecodeImage(bytes), ImageError) << bytes.size();
   }
 }
@@ -115,7 +181,7 @@ TEST(ImageCodecTest, RefusesAtOnceWhatEndsBeforeTheDecoderHasReadIt) {
   for (const std::string& bytes :
        {PngEndingInAChunk("tEXt"), PngEndingInAChunk("gAMA"), PngEndingInAChunk("IDAT"),
         png.substr(0, png.size() - 12), header + "\xFF\xFF\xFF\xFFIDAT"s + png.substr(41),
-        markedComment}) {
+        markedComment, JpegWithoutScanData(64, 64), ProgressiveJpeg(64, 10).substr(0, 100)}) {
     try {
       DecodeImage(bytes);
       ADD_FAILURE() << bytes.size();
@@ -140,7 +206,9 @@ TEST(ResourcesTest, LoadsSpritesByPathFromInsideTheAssetsOnly) {
   WriteFile(folder.Path() / "outside.png", PngOf(Bitmap(1, 1)));
   WriteFile(assets / "packs/icon.png", PngOf(Bitmap(3, 2)));
   WriteFile(assets / "broken.png", "not an image");
-  WriteFile(assets / "dot.svg", R"(<svg width="8" height="4"><circle r="2"/></svg>)");
+  WriteFile(
+      assets / "dot.svg",
+      R"(<svg width="8" height="4"><circle r="2"/></svg>)");
   const Testing::TestApp app(assets);
 
   const auto icon = LoadSprite("packs/icon");
