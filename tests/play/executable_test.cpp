@@ -25,8 +25,10 @@
 #include "engine/codec/digest.h"
 #include "engine/files/files.h"
 #include "engine/files/zip_archive.h"
+#include "engine/graphics/image_codec.h"
 #include "engine/random/random.h"
 #include "support/edited_assets.h"
+#include "support/hostile_images.h"
 #include "support/loopback_server.h"
 #include "support/png_bytes.h"
 #include "support/process.h"
@@ -195,17 +197,29 @@ std::vector<std::string> ErrorLines(const std::string& output) {
   return errors;
 }
 
-TEST_F(ExecutableTest, StartsPastACoverThatEndsBeforeItsDataSaysSoAndQuitsOnASignal) {
-  const EditedAssets assets;
-  Engine::WriteFile(assets / "ui/cover_garden.png", PngEndingInAChunk());
-  Process game("veldra", With({"--assets", assets.Path()}), Headless());
+TEST_F(ExecutableTest, StartsPastCoversItRefusesSaysWhyAndQuitsOnASignal) {
+  // The many scans would each take the decoder over all 4096 x 4096 pixels.
+  const struct {
+    std::string bytes;
+    std::string why;
+  } covers[] = {{PngEndingInAChunk(), "The image is damaged: it is cut short."},
+                {ProgressiveJpeg(Engine::MAX_IMAGE_SIDE, 10'000, true),
+                 "The image is too large: more than 100 scans."}};
+  for (const auto& [bytes, why] : covers) {
+    const EditedAssets assets;
+    for (const char* cover : {"ui/cover_garden.png", "ui/cover_harbour.png"}) {
+      Engine::WriteFile(assets / cover, bytes);
+    }
+    Process game("veldra", With({"--assets", assets.Path()}), Headless());
 
-  ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
-  game.Signal(SIGTERM);
+    ASSERT_TRUE(game.AwaitOutput(GAME_IS_UP)) << game.Output();
+    ASSERT_TRUE(game.AwaitOutput("ui/cover_harbour: " + why)) << game.Output();
+    ASSERT_TRUE(game.AwaitOutput("ui/cover_garden: " + why)) << game.Output();
+    game.Signal(SIGTERM);
 
-  EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
-  EXPECT_THAT(ErrorLines(game.Output()),
-              testing::ElementsAre(HasSubstr("ui/cover_garden: The image is damaged")));
+    EXPECT_EQ(game.AwaitExit(), 0) << game.Output();
+    EXPECT_EQ(ErrorLines(game.Output()).size(), 2U) << game.Output();
+  }
 }
 
 /// Every bundle that is marked ready must hold all of its archive.

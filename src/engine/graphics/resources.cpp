@@ -24,6 +24,8 @@ constexpr std::array SPRITE_EXTENSIONS{".png", ".jpg", ".svg"};
 struct Decoding {
   std::filesystem::path file;
   std::future<Bitmap> bitmap;
+  /// Settles on the main loop once the worker is done.
+  Future<> decoded;
 };
 
 struct LoadedSprites {
@@ -87,8 +89,20 @@ void PreloadSprite(std::string_view path) {
   if (!file || file->extension() == ".svg") return;
   auto decode = std::make_shared<std::packaged_task<Bitmap()>>(
       [file = *file] { return DecodeImage(ReadFile(file)); });
-  sprites.decoding.emplace(path, Decoding{std::move(*file), decode->get_future()});
-  Detail::Enqueue([decode] { (*decode)(); }, [] {});
+  const Future<> decoded;
+  sprites.decoding.emplace(path, Decoding{std::move(*file), decode->get_future(), decoded});
+  Detail::Enqueue([decode] { (*decode)(); }, [decoded] { decoded.Resolve(); });
+}
+
+Future<> SpriteDecoded(std::string_view path) {
+  PreloadSprite(path);
+  const auto& decoding = Global<LoadedSprites>().decoding;
+  if (const auto preloaded = decoding.find(path); preloaded != decoding.end()) {
+    return preloaded->second.decoded;
+  }
+  Future<> done;
+  done.Resolve();
+  return done;
 }
 
 Future<std::shared_ptr<Texture>> DecodeTexture(std::string bytes) {

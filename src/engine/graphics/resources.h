@@ -18,6 +18,11 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 /// that the sprite is ready, or nearly, when it is first loaded. Its errors are reported then.
 void PreloadSprite(std::string_view path);
 
+/// Settles once `LoadSprite(path)` can return without waiting for a worker: when the preload that
+/// this starts, or one that was running, has ended. An SVG drawing or a missing file has nothing to
+/// wait for.
+Future<> SpriteDecoded(std::string_view path);
+
 /// Decodes a PNG or JPEG file's bytes on a worker thread. It fails with `ImageError`.
 Future<std::shared_ptr<Texture>> DecodeTexture(std::string bytes);
 

@@ -4,16 +4,38 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/global.h"
+#include "engine/core/handle.h"
+#include "engine/graphics/resources.h"
+#include "engine/tasks/routines.h"
+
 namespace Engine {
 namespace {
 
 constexpr long WIDEST_RENDERING = 2048;
+
+/// The images that wait for their sprites. Each waits whether or not its object is active, and
+/// stops waiting when it is destroyed.
+struct AwaitedSprites {
+  Routines routines{"Images"};
+};
+
+Task<> ShowWhenDecoded(Handle<Image> image, std::string path) {
+  const auto decoded = SpriteDecoded(path);
+  co_await decoded;
+  if (image) image->SetSprite(LoadSprite(path));
+}
 
 }  // namespace
 
 Image& Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   _sprite = std::move(sprite);
   _picture.reset();
+  return *this;
+}
+
+Image& Image::SetSpriteWhenLoaded(std::string path) {
+  Global<AwaitedSprites>().routines.Start(ShowWhenDecoded(this, std::move(path)));
   return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/sharpness.h"
@@ -32,6 +33,9 @@ class Image : public Widget {
 
   const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
   Image& SetSprite(std::shared_ptr<Sprite> sprite);
+  /// Shows the sprite of `LoadSprite(path)` once a worker has decoded it, so that a screen is not
+  /// held up by its pictures. Until then, or if it cannot be loaded, the image shows its colour.
+  Image& SetSpriteWhenLoaded(std::string path);
   /// Shows a bare texture, such as a capture of the screen.
   Image& SetTexture(std::shared_ptr<Texture> texture);
   Image& SetFit(ImageFit fit);

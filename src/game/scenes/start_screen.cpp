@@ -33,7 +33,8 @@ SceneObject& AddSnapshot(SceneObject& pile, std::string_view picture, Vec2 posit
   photo.AddChild("Paper").Add<Image>(Theme::PAPER).SetRadius(30);
   photo.AddChild("Picture")
       .Fill(Insets::All(BORDER))
-      .Add<Image>(Engine::LoadSprite(picture))
+      .Add<Image>()
+      .SetSpriteWhenLoaded(std::string(picture))
       .SetRadius(20);
   return photo;
 }

@@ -8,6 +8,9 @@
 #include "engine/graphics/blur.h"
 #include "engine/graphics/image_codec.h"
 #include "engine/graphics/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/tasks/background.h"
+#include "engine/widgets/image.h"
 #include "support/hostile_images.h"
 #include "support/log_capture.h"
 #include "support/png_bytes.h"
@@ -252,6 +255,27 @@ TEST(ResourcesTest, APreloadedSpriteIsTheSameAndFailsTheSameWay) {
   EXPECT_FALSE(LoadSprite("broken"));
   EXPECT_EQ(log.Errors(), unloadedErrors);
   EXPECT_TRUE(LoadSprite("absent"));
+}
+
+TEST(ResourcesTest, AnImageShowsItsColourUntilAWorkerHasDecodedItsSprite) {
+  const Testing::TempFolder assets;
+  const Bitmap cover(3, 2, GLASS);
+  WriteFile(assets.Path() / "ui/cover.png", PngOf(cover));
+  WriteFile(assets.Path() / "broken.png", "not an image");
+  Testing::TestApp app(assets.Path());
+  const Testing::LogCapture log;
+  auto& root = Scenes::Instance().Active();
+
+  auto& image = root.AddChild("Cover").Add<Image>().SetSpriteWhenLoaded("ui/cover");
+  auto& broken = root.AddChild("Broken").Add<Image>().SetSpriteWhenLoaded("broken");
+  EXPECT_FALSE(image.GetSprite()) << "The frame waited for the decoder";
+
+  ASSERT_TRUE(app.RunUntil([&] { return image.GetSprite() != nullptr; }));
+  EXPECT_EQ(*image.GetSprite()->GetTexture()->Picture(), cover);
+  FinishBackgroundWork();
+  app.Step(2);
+  EXPECT_FALSE(broken.GetSprite());
+  EXPECT_EQ(log.Errors().size(), 1U);
 }
 
 }  // namespace
