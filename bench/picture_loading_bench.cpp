@@ -1,5 +1,6 @@
 // The longest frame while a shipped picture is fetched, unpacked and decoded for the first time,
-// against the time that the whole load takes.
+// against the time that the whole load takes; and how long small hostile pictures take to be
+// decoded or refused, against an ordinary picture of the largest size.
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +14,10 @@
 #include "data/config/global_settings.h"
 #include "engine/application.h"
 #include "engine/files/files.h"
+#include "engine/graphics/image_codec.h"
 #include "framework/runtime/runtime_service.h"
 #include "support/game_data.h"
+#include "support/hostile_images.h"
 #include "support/temp_folder.h"
 
 namespace Game::Core {
@@ -66,6 +69,36 @@ void FirstLoad(benchmark::State& state) {
   state.counters["longest_frame/load"] = longestFrames / wholeLoads;
 }
 BENCHMARK(FirstLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Decodes or refuses each kind of picture, and gives its time against that of an ordinary JPEG of
+/// the largest size in ten scans.
+void HostilePictures(benchmark::State& state) {
+  const int side = Engine::MAX_IMAGE_SIDE;
+  const std::string ordinary = Testing::ProgressiveJpeg(side, 10);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool isDrawing;
+  } cases[] = {{"scans_1000", Testing::ProgressiveJpeg(side, 1000), false},
+               {"arithmetic_scans_10000", Testing::ProgressiveJpeg(side, 10'000, true), false},
+               {"strokes_2000", Testing::StrokedSvg(side, 2000), true}};
+  const auto time = [](const std::string& bytes, bool isDrawing) {
+    const Engine::IClock& clock = Engine::SystemClock();
+    const double start = clock.Monotonic();
+    try {
+      isDrawing ? Engine::RenderSvg(bytes) : Engine::DecodeImage(bytes);
+    } catch (const Engine::ImageError&) {
+    }
+    return clock.Monotonic() - start;
+  };
+  for ([[maybe_unused]] auto round : state) {
+    const double yardstick = time(ordinary, false);
+    for (const auto& [name, bytes, isDrawing] : cases) {
+      state.counters[name] = time(bytes, isDrawing) / yardstick;
+    }
+  }
+}
+BENCHMARK(HostilePictures)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Game::Core
