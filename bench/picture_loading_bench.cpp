@@ -18,6 +18,7 @@
 #include "framework/runtime/runtime_service.h"
 #include "support/game_data.h"
 #include "support/hostile_images.h"
+#include "support/png_bytes.h"
 #include "support/temp_folder.h"
 
 namespace Game::Core {
@@ -79,9 +80,11 @@ void HostilePictures(benchmark::State& state) {
     const char* name;
     std::string bytes;
     bool isDrawing;
-  } cases[] = {{"scans_1000", Testing::ProgressiveJpeg(side, 1000), false},
-               {"arithmetic_scans_10000", Testing::ProgressiveJpeg(side, 10'000, true), false},
-               {"strokes_2000", Testing::StrokedSvg(side, 2000), true}};
+  } cases[] = {
+      {"scans_1000", Testing::ProgressiveJpeg(side, 1000), false},
+      {"arithmetic_scans_10000", Testing::ProgressiveJpeg(side, 10'000, true), false},
+      {"strokes_2000", Testing::StrokedSvg(side, 2000), true},
+      {"notes_300", Testing::PngWithNotes(Testing::PngOf(Engine::Bitmap(1, 1)), 300), false}};
   const auto time = [](const std::string& bytes, bool isDrawing) {
     const Engine::IClock& clock = Engine::SystemClock();
     const double start = clock.Monotonic();

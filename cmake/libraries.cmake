@@ -18,8 +18,10 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 # The display library under SDL, for the same reason.
 pkg_check_modules(Wayland REQUIRED IMPORTED_TARGET wayland-client)
-# The decoders of JPEG files and the renderer of SVG drawings, through their own interfaces: their
-# limits, warnings and progress are what keep a hostile picture from costing minutes.
+# The decoders of PNG and JPEG files and the renderer of SVG drawings, through their own
+# interfaces: their limits, warnings and progress are what keep a hostile picture from costing
+# minutes.
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng16)
 pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

@@ -1,6 +1,7 @@
 #include "support/hostile_images.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -96,6 +97,28 @@ std::string ProgressiveJpeg(int side, int scans, bool arithmetic) {
     jpeg += ScanHeader(band, band, pass == 0 ? 0 : MOST_POINT + 1 - pass, MOST_POINT - pass) + ac;
   }
   return jpeg + "\xFF\xD9"s;
+}
+
+std::string PngWithNotes(const std::string& png, int notes) {
+  constexpr std::size_t SIGNATURE_AND_HEADER = 33;
+  constexpr std::size_t UNPACKED = 7'900'000;
+  const std::string zeros(UNPACKED, '\0');
+  std::string packed(compressBound(UNPACKED), '\0');
+  auto packedSize = static_cast<uLongf>(packed.size());
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+            reinterpret_cast<const Bytef*>(zeros.data()), UNPACKED, Z_BEST_COMPRESSION);
+  packed.resize(packedSize);
+
+  std::string chunks;
+  for (int note = 0; note < notes; ++note) {
+    // A keyword, its end, and the one way of packing.
+    const std::string body = "zTXtnote" + std::to_string(note) + '\0' + '\0' + packed;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    chunks += Word(static_cast<int>((body.size() - 4) >> 16)) +
+              Word(static_cast<int>((body.size() - 4) & 0xFFFF)) + body +
+              Word(static_cast<int>(crc >> 16)) + Word(static_cast<int>(crc & 0xFFFF));
+  }
+  return png.substr(0, SIGNATURE_AND_HEADER) + chunks + png.substr(SIGNATURE_AND_HEADER);
 }
 
 std::string StrokedSvg(int side, int strokes) {

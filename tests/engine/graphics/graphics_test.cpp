@@ -103,6 +103,8 @@ TEST(ImageCodecTest, DecodesPngJpegAndSvg) {
   Bitmap bitmap(3, 2, RED);
   bitmap.At(2, 0) = GLASS;
   EXPECT_EQ(DecodeImage(PngOf(bitmap)), bitmap);
+  // Notes that would each take unpacking are passed over.
+  EXPECT_EQ(DecodeImage(Testing::PngWithNotes(PngOf(bitmap), 300)), bitmap);
   const Bitmap grey(8, 5, {128, 128, 128, 255});
   EXPECT_EQ(DecodeImage(GreyJpeg(8, 5)), grey);
   EXPECT_EQ(DecodeImage(ProgressiveJpeg(64, 10)), Bitmap(64, 64, grey.At(0, 0)));
@@ -209,9 +211,7 @@ TEST(ResourcesTest, LoadsSpritesByPathFromInsideTheAssetsOnly) {
   WriteFile(folder.Path() / "outside.png", PngOf(Bitmap(1, 1)));
   WriteFile(assets / "packs/icon.png", PngOf(Bitmap(3, 2)));
   WriteFile(assets / "broken.png", "not an image");
-  WriteFile(
-      assets / "dot.svg",
-      R"(<svg width="8" height="4"><circle r="2"/></svg>)");
+  WriteFile(assets / "dot.svg", R"(<svg width="8" height="4"><circle r="2"/></svg>)");
   const Testing::TestApp app(assets);
 
   const auto icon = LoadSprite("packs/icon");
