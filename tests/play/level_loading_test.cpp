@@ -10,7 +10,11 @@
 #include "engine/codec/digest.h"
 #include "engine/files/files.h"
 #include "engine/files/zip_archive.h"
+#include "engine/graphics/image_codec.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
 #include "play/level_fixture.h"
+#include "support/hostile_images.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
 #include "support/png_bytes.h"
@@ -21,6 +25,7 @@ namespace Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 /// No picture is fetched until the server can be reached, so a stopped one holds a level up.
 class SlowPictureTest : public LevelFixture {
@@ -178,6 +183,30 @@ TEST_F(BadPictureTest, OneThatEndsBeforeItsDataIsRefusedAndOffersAWayBack) {
 
   EXPECT_TRUE(Sees("play"));
   EXPECT_THAT(_log.Errors(), testing::Contains(testing::HasSubstr("it is cut short")));
+}
+
+TEST_F(BadPictureTest, CoversThatCostTooMuchOrAreCutShortShowAsBlankFrames) {
+  LaunchIntoTutorial();
+  Engine::WriteFile(folder.Path() / "ui/cover_garden.png",
+                    ProgressiveJpeg(Engine::MAX_IMAGE_SIDE, 1000));
+  Engine::WriteFile(folder.Path() / "ui/cover_harbour.png", PngEndingInAChunk());
+
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return _log.Errors().size() == 2; })) << "Both covers were shown";
+  EXPECT_THAT(_log.Errors(),
+              testing::UnorderedElementsAre(
+                  HasSubstr("ui/cover_garden: The image is too large: more than 100 scans."),
+                  HasSubstr("ui/cover_harbour: The image is damaged: it is cut short.")));
+  int covers = 0;
+  Engine::Scenes::Instance().World().FindIf([&](const Engine::SceneObject& object) {
+    if (object.Name() == "Picture" && object.Parent()->Name() == "Snapshot") {
+      ++covers;
+      EXPECT_FALSE(object.Require<Engine::Image>().GetSprite());
+    }
+    return false;
+  });
+  EXPECT_EQ(covers, 2);
+  EXPECT_TRUE(Sees("play"));
 }
 
 using PreloadingTest = LevelFixture;
