@@ -55,8 +55,8 @@ std::pair<double, double> DeclaredSize(RsvgHandle* handle) {
 /// Counts the steps of drawing, and stops the drawing once they cost more than the budget.
 class Budget {
  public:
-  Budget(cairo_surface_t* observer, double pixels, std::size_t elements)
-      : _pixels(pixels), _steps(static_cast<double>(elements)) {
+  /// `steps` have been spent already.
+  Budget(cairo_surface_t* observer, double pixels, double steps) : _pixels(pixels), _steps(steps) {
     const auto count = [](cairo_surface_t* /*observer*/, cairo_surface_t* target, void* budget) {
       static_cast<Budget*>(budget)->Count(target);
     };
@@ -68,7 +68,6 @@ class Budget {
   }
 
   bool Exceeded() const { return _steps * _pixels > MAX_SVG_WORK; }
-  double MostSteps() const { return std::floor(MAX_SVG_WORK / _pixels); }
 
  private:
   /// A finished surface takes no more drawing, so what is left of the document goes by quickly.
@@ -92,9 +91,10 @@ std::size_t CountElements(std::string_view svg) {
   return elements;
 }
 
-[[noreturn]] void ThrowTooMuchWork(const Budget& budget, int width, int height) {
+[[noreturn]] void ThrowTooMuchWork(int width, int height) {
+  const double mostSteps = std::floor(MAX_SVG_WORK / (static_cast<double>(width) * height));
   throw ImageError(fmt::format("The image is too large: more than {} steps to draw at {} x {}.",
-                               budget.MostSteps(), width, height));
+                               mostSteps, width, height));
 }
 
 /// Cairo keeps each pixel's colours multiplied by its alpha, in one native word.
@@ -135,13 +135,20 @@ Bitmap RenderSvg(std::string_view svg, int width) {
   const int pixelsWide = std::max(1, static_cast<int>(wide));
   const int pixelsHigh = std::max(1, static_cast<int>(high));
 
+  const double pixels = static_cast<double>(pixelsWide) * pixelsHigh;
+  const auto elements = static_cast<double>(CountElements(svg));
+  if (elements * pixels > MAX_SVG_WORK) ThrowTooMuchWork(pixelsWide, pixelsHigh);
+
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh),
                         &cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    throw ImageError(fmt::format("The image is too large: no memory for {} x {} pixels.",
+                                 pixelsWide, pixelsHigh));
+  }
   const Surface observer(
       cairo_surface_create_observer(surface.get(), CAIRO_SURFACE_OBSERVER_NORMAL),
       &cairo_surface_destroy);
-  Budget budget(observer.get(), static_cast<double>(pixelsWide) * pixelsHigh, CountElements(svg));
-  if (budget.Exceeded()) ThrowTooMuchWork(budget, pixelsWide, pixelsHigh);
+  Budget budget(observer.get(), pixels, elements);
 
   const Painter painter(cairo_create(observer.get()), &cairo_destroy);
   const RsvgRectangle viewport{0, 0, static_cast<double>(pixelsWide),
@@ -150,7 +157,7 @@ Bitmap RenderSvg(std::string_view svg, int width) {
       rsvg_handle_render_document(handle.get(), painter.get(), &viewport, &error) != FALSE;
   if (budget.Exceeded()) {
     g_clear_error(&error);
-    ThrowTooMuchWork(budget, pixelsWide, pixelsHigh);
+    ThrowTooMuchWork(pixelsWide, pixelsHigh);
   }
   if (!drawn) ThrowDamaged(MessageOf(error));
   return ToBitmap(surface.get(), pixelsWide, pixelsHigh);
