@@ -24,10 +24,11 @@ void FailOnLoggedError(Level level, std::string_view message) {
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver never frees some of its memory. Keeping it loaded lets the leak checker see
-// whose memory that is.
+// whose memory that is. This version of cairo does not free the callbacks of a surface that
+// watches drawing, 32 bytes each, with which a drawing is held to its budget.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+  return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:cairo_surface_observer_add_\n";
 }
 // This compiler's runtime guesses the bounds of a block of a loaded library's thread-local storage
 // from the 16 bytes before it whenever the block starts 16 bytes past a page. Today's C library
