@@ -15,6 +15,14 @@
 #include "engine/sdk/desktop_notifier.h"
 #include "engine/sdk/installed_sdk.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Cairo never frees the callbacks of a surface that watches drawing, 32 bytes each, with which an
+// SVG drawing is held to its budget.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:cairo_surface_observer_add_\n";
+}
+#endif
+
 namespace {
 
 /// As for any command whose command line is wrong.

@@ -52,7 +52,9 @@ std::pair<double, double> DeclaredSize(RsvgHandle* handle) {
   return {width, height};
 }
 
-/// Counts the steps of drawing, and stops the drawing once they cost more than the budget.
+/// Counts the steps of drawing, and stops the drawing once they cost more than the budget. This
+/// version of cairo never frees the 32 bytes of each callback of a surface that watches drawing;
+/// the leak checker is told so where each program starts.
 class Budget {
  public:
   /// `steps` have been spent already.
