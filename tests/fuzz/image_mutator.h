@@ -35,7 +35,7 @@ constexpr std::size_t JPEG_FRAME_HEIGHT = 5;
 constexpr std::size_t JPEG_FRAME_WIDTH = 7;
 constexpr std::uint8_t JPEG_SCAN = 0xDA;
 /// The most copies of a piece that one edit makes, as a power of two.
-constexpr unsigned MOST_COPIES_BITS = 11;
+constexpr unsigned MOST_COPIES_BITS = 12;
 
 /// The pieces of a file, which put together again give the file.
 using Pieces = std::vector<std::string>;
@@ -188,11 +188,13 @@ class Editor {
     return joined;
   }
 
-  /// Up to about a thousand copies, so that a scan can be decoded as many times.
+  /// From one copy to a few thousand, each number of digits as likely as the next, so that a scan
+  /// can be decoded a thousand times.
   void Repeat() {
     const std::size_t room =
         (_maxSize - std::min(_maxSize, _file.size())) / std::max<std::size_t>(1, Edited()->size());
-    const std::size_t copies = 1 + Pick(std::min(room, std::size_t{1} << Pick(MOST_COPIES_BITS)));
+    const std::size_t least = std::size_t{1} << Pick(MOST_COPIES_BITS);
+    const std::size_t copies = std::max<std::size_t>(1, std::min(room, least + Pick(least)));
     const std::string copy = *Edited();
     _pieces.insert(Edited(), copies, copy);
   }
@@ -224,7 +226,7 @@ class Editor {
     if (frame == _pieces.end() || frame->size() < std::max(width, height) + count) return;
     const auto side = static_cast<std::uint32_t>(Engine::MAX_IMAGE_SIDE - Pick(2) * Pick(64) +
                                                  (Pick(8) == 0 ? 1 : 0));
-    const std::size_t sides = Pick(4);
+    const std::size_t sides = Pick(8);
     if (sides != 1) PutBigEndian(*frame, width, count, side);
     if (sides != 2) PutBigEndian(*frame, height, count, side);
     MakeWhole(*frame, _isPng);
