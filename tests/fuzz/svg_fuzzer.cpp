@@ -30,13 +30,12 @@ void CheckDrawn(std::string_view svg, int width) {
 
 }  // namespace
 
-// The system's SVG decoder does not free what it parsed of a document that declares no positive
-// size. That loss on each such document would stop every run at once and hide what else there is
-// to find, and it cannot be told from others: the decoder's frames are missing from the quick
-// stacks of its allocations. What is ours on this road is also checked for leaks by the image
-// fuzzer.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for its options by this name.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// This version of cairo never frees the callbacks of a surface that observes drawing, which holds
+// a drawing to its budget; nothing else is passed over.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for its list by this name.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:cairo_surface_observer_add_\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view svg(reinterpret_cast<const char*>(data), size);
