@@ -300,7 +300,11 @@ TEST_F(ConfigsServiceTest, WhatTheServerTricklesIsDoneWithoutAtTheDeadline) {
   _app.Run(9.9);
   EXPECT_EQ(Engine::ReadFile(Saved("config.xml")), saved);
   _app.Run(0.2);
-  EXPECT_THAT(Engine::ReadFile(Saved("config.xml")), HasSubstr("slow"));
+  // The table is given up: the saved one is laid on a worker, and the configuration saved after it.
+  ASSERT_TRUE(_app.AwaitReal([&] {
+    return _service->IsTableSettled() &&
+           Engine::ReadFile(Saved("config.xml")).find("slow") != std::string::npos;
+  }));
   EXPECT_EQ(TableOrigin(), "good");
 }
 
