@@ -247,6 +247,8 @@ TEST_P(BadServerTest, OfContentIsWaitedForOrTriedAgain) {
   LaunchedGame game(_assets.Path());
   game.settings.serverUrl = _server.Url();
   game.settings.contentRemotePath = _server.Url("/");
+  // A server that trickles is given up at the deadline, which the frames reach sooner when short.
+  game.settings.contentDeadline = 5;
   ServeFolder(_assets / "Content");
 
   game.Begin();
