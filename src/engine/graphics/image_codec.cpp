@@ -21,6 +21,16 @@ void ImageErrors::CheckSize(double width, double height) {
   }
 }
 
+std::uint32_t ImageErrors::ReadBigEndian(std::string_view bytes, std::size_t offset,
+                                         std::size_t count) {
+  if (offset + count > bytes.size()) ThrowDamaged("it is cut short");
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(offset, count)) {
+    value = value << 8U | static_cast<unsigned char>(byte);
+  }
+  return value;
+}
+
 namespace {
 
 using ImageErrors::ThrowDamaged;

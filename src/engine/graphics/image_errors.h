@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace Engine::ImageErrors {
@@ -9,5 +11,9 @@ namespace Engine::ImageErrors {
 
 /// Throws `ImageError` for a side longer than `MAX_IMAGE_SIDE`, or one that is no number.
 void CheckSize(double width, double height);
+
+/// The `count` bytes from `offset` on, most significant first, as headers hold their numbers.
+/// Throws `ImageError` if the file ends before them.
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::size_t count);
 
 }  // namespace Engine::ImageErrors

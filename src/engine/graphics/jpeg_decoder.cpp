@@ -22,6 +22,7 @@
 namespace Engine {
 namespace {
 
+using ImageErrors::ReadBigEndian;
 using ImageErrors::ThrowDamaged;
 
 constexpr std::string_view JPEG_START = "\xFF\xD8";
@@ -33,15 +34,6 @@ constexpr std::uint32_t LAST_RESTART = 0xD7;
 constexpr std::size_t FRAME_HEIGHT = 5;
 constexpr std::size_t FRAME_WIDTH = 7;
 constexpr int RGBA = 4;
-
-std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
-  if (offset + count > bytes.size()) ThrowDamaged("it is cut short");
-  std::uint32_t value = 0;
-  for (const char byte : bytes.substr(offset, count)) {
-    value = value << 8U | static_cast<unsigned char>(byte);
-  }
-  return value;
-}
 
 /// Markers C0 to CF start a frame, apart from three that carry tables.
 bool StartsFrame(std::uint32_t marker) {

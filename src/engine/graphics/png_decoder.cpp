@@ -17,6 +17,7 @@
 namespace Engine {
 namespace {
 
+using ImageErrors::ReadBigEndian;
 using ImageErrors::ThrowDamaged;
 
 constexpr std::size_t SIGNATURE_SIZE = 8;
@@ -36,15 +37,6 @@ constexpr std::string_view SKIPPED_CHUNKS{
     "\0",
     80};
 constexpr std::size_t CHUNK_NAME_SIZE = 5;
-
-std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
-  if (offset + count > bytes.size()) ThrowDamaged("it is cut short");
-  std::uint32_t value = 0;
-  for (const char byte : bytes.substr(offset, count)) {
-    value = value << 8U | static_cast<unsigned char>(byte);
-  }
-  return value;
-}
 
 void CheckPng(std::string_view bytes) {
   ImageErrors::CheckSize(ReadBigEndian(bytes, WIDTH, 4), ReadBigEndian(bytes, HEIGHT, 4));
