@@ -1,12 +1,12 @@
 // Writes a progressive JPEG with many scans: `progressive_jpeg SIDE SCANS FILE`. The image fuzzer
 // starts from a small one, and a large one shows how long such a file keeps a decoder busy.
 
-#include "progressive_jpeg.h"
-
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
+
+#include "support/hostile_images.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int main(int count, char** arguments) {
     return 2;
   }
   std::ofstream file(arguments[3], std::ios::binary);
-  file << Fuzzing::ProgressiveJpeg(side, scans);
+  file << Testing::ProgressiveJpeg(side, scans);
   file.close();
   if (!file) {
     std::perror(arguments[3]);
