@@ -74,8 +74,11 @@ void BM_LongestFrameWhileImporting(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ImportAtOnce)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+// Its time is a frame's, far less than an iteration's, so a run is counted in iterations rather
+// than in time, which would take thousands of them.
 BENCHMARK(BM_LongestFrameWhileImporting)
     ->Arg(1)
     ->Arg(4)
     ->UseManualTime()
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
