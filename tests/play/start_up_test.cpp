@@ -477,6 +477,22 @@ TEST(SlowServerTest, ALevelOffersToTryAgainOnceTheServerIsNotReachedWithinItsDea
   game.AwaitLevel();
 }
 
+TEST(PushedGameDataTest, WhoseConditionsShareTheirPartsStartsTheGame) {
+  const std::string_view open = "<root>";
+  const std::string_view close = "</root>";
+  const std::string shared = SharedConditions(60);
+  PushedGame game;
+  game.Push("2", {{"game.xml", std::string(close),
+                   shared.substr(open.size(), shared.size() - open.size())}});
+
+  EXPECT_EQ(game.Play(), "2");
+  const auto* rewards =
+      Game::Core::Service::Library::FindLibraryObject<Game::Data::Item::Item>("rewards");
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->Count().GetValue(Game::Core::Model::Model::Instance().User()), 1)
+      << "the trigger ran once";
+}
+
 TEST(PushedGameDataTest, ThatCannotStartTheGameGivesWayToTheLastThatCould) {
   const struct {
     const char* mistake;
