@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,24 @@ void RunAction(benchmark::State& state) {
 }
 BENCHMARK(RunAction)->Arg(10)->Arg(10'000);
 
+/// Reads `document` at each iteration, then does `work` with what it read, and counts the time per
+/// condition, of which the state's range tells the number.
+void TimePerCondition(
+    benchmark::State& state, const std::string& document,
+    const std::function<void()>& work = [] {}) {
+  for ([[maybe_unused]] const auto iteration : state) {
+    LoadGameData(document);
+    work();
+    state.PauseTiming();
+    Engine::ReleaseGlobals();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range());
+  state.counters["per_condition"] = benchmark::Counter(
+      static_cast<double>(state.range()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 /// Reads game data with so many named conditions, each holding the next in chains of a thousand, as
 /// start-up does. Checking that no condition contains itself takes time in proportion to their
 /// number, and so should the whole read.
@@ -98,17 +117,7 @@ void ReadLinkedConditions(benchmark::State& state) {
         R"(<static_condition id="c{}"><condition>{}</condition></static_condition>)", i, negation);
   }
   document += "</root>";
-
-  for ([[maybe_unused]] const auto iteration : state) {
-    LoadGameData(document);
-    state.PauseTiming();
-    Engine::ReleaseGlobals();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range());
-  state.counters["per_condition"] = benchmark::Counter(
-      static_cast<double>(state.range()),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  TimePerCondition(state, document);
 }
 BENCHMARK(ReadLinkedConditions)
     ->Arg(5'000)
@@ -137,23 +146,14 @@ void ReadSharedConditions(benchmark::State& state) {
         last);
   }
   document += "</root>";
-
-  for ([[maybe_unused]] const auto iteration : state) {
-    LoadGameData(document);
+  TimePerCondition(state, document, [] {
     Data::User::UserModel user;
     auto& first = *Library::FindLibraryObject<Data::Condition::Condition>("c0");
     const Engine::Handler<> callback = [] {};
     first.Subscribe(user, callback);
     benchmark::DoNotOptimize(first.Validate(user));
     first.Unsubscribe(user, callback);
-    state.PauseTiming();
-    Engine::ReleaseGlobals();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range());
-  state.counters["per_condition"] = benchmark::Counter(
-      static_cast<double>(state.range()),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  });
 }
 BENCHMARK(ReadSharedConditions)
     ->Arg(250)
