@@ -71,30 +71,7 @@ ZipBody Deflated(std::string name, std::string_view bytes) {
           .data = std::move(packed)};
 }
 
-std::uint64_t ZipBytes::Local(const ZipBody& body) {
-  const std::uint64_t offset = _bytes.size();
-  const ZipHeader& header = body.header;
-  const std::string extra = _zip64 ? Zip64Field({header.size, header.compressedSize}) : "";
-  Put32(_bytes, 0x04034b50);
-  Put16(_bytes, _zip64 ? ZIP64_VERSION : PLAIN_VERSION);
-  Put16(_bytes, header.flags);
-  Put16(_bytes, header.method);
-  Put16(_bytes, 0);
-  Put16(_bytes, FIRST_DAY);
-  Put32(_bytes, header.crc);
-  Put32(_bytes, _zip64 ? MAX32 : header.compressedSize);
-  Put32(_bytes, _zip64 ? MAX32 : header.size);
-  Put16(_bytes, header.name.size());
-  Put16(_bytes, extra.size());
-  _bytes += header.name + extra + body.data;
-  return offset;
-}
-
-ZipBytes& ZipBytes::Central(const ZipHeader& header, std::uint64_t offset) {
-  const std::string extra = _zip64 ? Zip64Field({header.size, header.compressedSize, offset}) : "";
-  std::string& out = _directory;
-  Put32(out, 0x02014b50);
-  Put16(out, _zip64 ? ZIP64_VERSION : PLAIN_VERSION);
+void ZipBytes::PutShared(std::string& out, const ZipHeader& header, std::size_t extraSize) const {
   Put16(out, _zip64 ? ZIP64_VERSION : PLAIN_VERSION);
   Put16(out, header.flags);
   Put16(out, header.method);
@@ -104,7 +81,25 @@ ZipBytes& ZipBytes::Central(const ZipHeader& header, std::uint64_t offset) {
   Put32(out, _zip64 ? MAX32 : header.compressedSize);
   Put32(out, _zip64 ? MAX32 : header.size);
   Put16(out, header.name.size());
-  Put16(out, extra.size());
+  Put16(out, extraSize);
+}
+
+std::uint64_t ZipBytes::Local(const ZipBody& body) {
+  const std::uint64_t offset = _bytes.size();
+  const ZipHeader& header = body.header;
+  const std::string extra = _zip64 ? Zip64Field({header.size, header.compressedSize}) : "";
+  Put32(_bytes, 0x04034b50);
+  PutShared(_bytes, header, extra.size());
+  _bytes += header.name + extra + body.data;
+  return offset;
+}
+
+ZipBytes& ZipBytes::Central(const ZipHeader& header, std::uint64_t offset) {
+  const std::string extra = _zip64 ? Zip64Field({header.size, header.compressedSize, offset}) : "";
+  std::string& out = _directory;
+  Put32(out, 0x02014b50);
+  Put16(out, _zip64 ? ZIP64_VERSION : PLAIN_VERSION);
+  PutShared(out, header, extra.size());
   Put16(out, 0);
   Put16(out, 0);
   Put16(out, 0);

@@ -47,6 +47,10 @@ class ZipBytes {
   std::string Finish() const;
 
  private:
+  /// The fields that a local header and a directory record share, from the version needed to the
+  /// length of the extra fields.
+  void PutShared(std::string& out, const ZipHeader& header, std::size_t extraSize) const;
+
   bool _zip64;
   std::string _bytes;
   std::string _directory;
