@@ -146,6 +146,35 @@ TEST_F(CommandsTest, MarkedAsyncAreLetGoIfTheyThrowAsTheyStart) {
   EXPECT_TRUE(started.expired());
 }
 
+TEST_F(CommandsTest, WhoseListenerThrowsAreLetGoAndTheirQueueGoesOn) {
+  for (const bool async : {false, true}) {
+    for (const bool fails : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (async ? "async " : "awaited ") << (fails ? "error" : "done"));
+      _trace.clear();
+      auto job = Slow("a");
+      job->SetAsync(async);
+      // The creator's listeners come before anything a runner adds.
+      job->OnCompletedEvent.Add([](auto&) { throw std::runtime_error("listener"); });
+      job->OnErrorEvent.Add([](auto&, const auto&) { throw std::runtime_error("listener"); });
+      const std::weak_ptr<Job> running = job;
+      auto macro = std::make_shared<MacroCommandQueued>(CommandList{std::move(job), Instant("b")});
+      Watch(*macro);
+
+      macro->Execute();
+      const auto report = [&] {
+        fails ? running.lock()->DispatchError("no disk") : running.lock()->Complete();
+      };
+      EXPECT_THAT(report, ThrowsMessage<std::runtime_error>(StrEq("listener")));
+      macro.reset();
+
+      EXPECT_TRUE(running.expired()) << "kept after it reported";
+      // A queue waits for what is not marked async, and stops where that fails.
+      EXPECT_EQ(_trace, fails && !async ? "a no disk" : "ab done");
+    }
+  }
+}
+
 TEST_F(CommandsTest, ThatFailStopAQueuedMacroWhichReportsTheirError) {
   MacroCommandQueued macro({_a, _b});
   Watch(macro);
