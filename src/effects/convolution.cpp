@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -134,6 +135,54 @@ Kernel Scaled(Kernel kernel, float scale) {
   return kernel;
 }
 
+/// Convolves with a kernel some of whose weights are infinite or NaN. Where one of those meets a
+/// neighbour inside the image, its product is infinite or NaN, and so is the whole sum, whatever
+/// the finite terms add: +inf gives 255, and -inf or NaN (as from inf x 0, or +inf with -inf)
+/// give 0. Elsewhere only finite weights meet the image, and the sum is theirs alone.
+BitmapW WithUnboundedWeights(const BitmapW& image, const Kernel& kernel, int kw, int kh) {
+  struct Unbounded {
+    int dx;
+    int dy;
+    float weight;
+  };
+  std::vector<Unbounded> unbounded;
+  Kernel finite = kernel;
+  for (int dx = -kw; dx <= kw; ++dx) {
+    for (int dy = -kh; dy <= kh; ++dy) {
+      float& weight = finite[dx + kw][dy + kh];
+      if (std::isfinite(weight)) continue;
+      unbounded.push_back({dx, dy, weight});
+      weight = 0;
+    }
+  }
+
+  BitmapW result = convolve(image, finite, kw, kh);
+  const Engine::Bitmap& source = image.Texture().Pixels();
+  Engine::Bitmap& out = result.Texture().Edit();
+  for (int row = 0; row < out.Height(); ++row) {
+    const auto channels = ChannelsOf(out, row);
+    for (int x = 0; x < out.Width(); ++x) {
+      std::array<float, CHANNELS> sums{};
+      bool met = false;
+      for (const auto& [dx, dy, weight] : unbounded) {
+        const int column = x + dx;
+        const int neighbour = row - dy;
+        if (column < 0 || column >= out.Width() || neighbour < 0 || neighbour >= out.Height()) {
+          continue;
+        }
+        met = true;
+        const auto pixel = ChannelsOf(source, neighbour).subspan(CHANNELS * column, CHANNELS);
+        for (std::size_t i = 0; i < CHANNELS; ++i) sums[i] += weight * pixel[i];
+      }
+      if (!met) continue;
+      std::ranges::transform(sums, channels.subspan(CHANNELS * x).begin(),
+                             [](float sum) { return ToChannel(sum); });
+    }
+  }
+  result.Commit();
+  return result;
+}
+
 }  // namespace
 
 BitmapW convolve(const BitmapW& image, const Kernel& kernel, int kw, int kh) {
@@ -143,6 +192,12 @@ BitmapW convolve(const BitmapW& image, const Kernel& kernel, int kw, int kh) {
   if (!reaches(kernel, kw) ||
       !std::ranges::all_of(kernel, [&](const auto& column) { return reaches(column, kh); })) {
     throw std::invalid_argument("The kernel is not of the stated size.");
+  }
+
+  if (!std::ranges::all_of(kernel, [](const std::vector<float>& column) {
+        return std::ranges::all_of(column, [](float weight) { return std::isfinite(weight); });
+      })) {
+    return WithUnboundedWeights(image, kernel, kw, kh);
   }
 
   double weightTotal = 0;
@@ -171,7 +226,10 @@ BitmapW convolve(const BitmapW& image, const Kernel& kernel, int kw, int kh) {
       [&](std::span<const float> sums, const auto& eachTerm, std::span<std::uint8_t> out) {
         for (std::size_t i = 0; i < sums.size(); ++i) {
           int value = ToChannel(sums[i]);
-          if (bounded && truncated(sums[i] - error) == truncated(sums[i] + error)) {
+          // A float sum that overflowed says nothing of the true one, which finite weights keep
+          // well within a double.
+          if (bounded && std::isfinite(sums[i]) &&
+              truncated(sums[i] - error) == truncated(sums[i] + error)) {
             out[i] = static_cast<std::uint8_t>(value);
             continue;
           }

@@ -46,8 +46,9 @@ BitmapW& expose(BitmapW& image, float p);
 /// Weights indexed `[dx + kw][dy + kh]`, with y up.
 using Kernel = std::vector<std::vector<float>>;
 
-/// Convolves all four channels; neighbours outside the image count for nothing. Throws
-/// `std::invalid_argument` unless the kernel is (2 kw + 1) x (2 kh + 1).
+/// Convolves all four channels; neighbours outside the image are skipped. An infinite or NaN
+/// weight that meets a neighbour makes that sum infinite or NaN: +inf gives 255, -inf and NaN 0.
+/// Throws `std::invalid_argument` unless the kernel is (2 kw + 1) x (2 kh + 1).
 [[nodiscard]] BitmapW convolve(const BitmapW& image, const Kernel& kernel, int kw, int kh);
 /// A 3 x 3 mean when `p` is "simple", otherwise a 5 x 5 Gaussian. Commits `image` too.
 [[nodiscard]] BitmapW blur(BitmapW& image, std::string_view p);

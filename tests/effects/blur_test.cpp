@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
 
 #include "effects/effects.h"
 #include "effects/exact.h"
@@ -106,6 +107,46 @@ TEST(ConvolutionTest, EveryUniformLevelSurvivesInsideTheImage) {
     EXPECT_EQ(Effects::blur(image, "simple").GetPixel(0, 0).r, level * 4 / 9);
     EXPECT_EQ(Effects::blur(image, "soft").GetPixel(2, 2), color);
     EXPECT_EQ(Effects::sharpen(image).GetPixel(2, 2), color);
+  }
+}
+
+TEST(ConvolutionTest, UnboundedSumsClampAndNeighboursOutsideAreSkipped) {
+  // Alpha, red and green 200, blue 0, which an infinite weight makes NaN.
+  const Color fixture(200, 200, 200, 0);
+  const Color kept = fixture;
+  const Color high(255, 255, 255, 0);
+  const Color none(0, 0, 0, 0);
+  const BitmapW row = Testing::Uniform(4, 1, fixture);
+  const BitmapW column = Testing::Uniform(1, 4, fixture);
+  const BitmapW ones = Testing::Uniform(6, 1, {1, 1, 1, 1});
+  const float inf = INFINITY;
+  const float big = 2e38F;
+  struct Case {
+    const BitmapW& image;
+    Effects::Kernel kernel;
+    std::vector<Color> expected;  // along the row, or up the column
+  };
+  for (const auto& [image, kernel, expected] : std::vector<Case>{
+           {row, {{inf}, {1}, {0}}, {kept, high, high, high}},
+           {row, {{NAN}, {1}, {0}}, {kept, none, none, none}},
+           {row, {{-inf}, {1}, {0}}, {kept, none, none, none}},
+           {row, {{inf}, {1}, {-inf}}, {none, none, none, high}},
+           {column, {{inf, 1, 0}}, {kept, high, high, high}},
+           // Finite weights whose float sums overflow: 2e38 + 2e38 - 2e38 - 2e38 + 7 is 7.
+           {ones,
+            {{big}, {big}, {-big}, {-big}, {7}},
+            {{0, 0, 0, 0},
+             {0, 0, 0, 0},
+             {7, 7, 7, 7},
+             {7, 7, 7, 7},
+             {0, 0, 0, 0},
+             {255, 255, 255, 255}}},
+       }) {
+    const int kw = static_cast<int>(kernel.size()) / 2;
+    const int kh = static_cast<int>(kernel[0].size()) / 2;
+    EXPECT_TRUE(Shows(Effects::convolve(image, kernel, kw, kh), [&](int x, int y) {
+      return expected[x + y];
+    })) << kernel[0][0];
   }
 }
 
