@@ -46,24 +46,42 @@ void Accumulate(std::span<Sum> sums, std::span<const std::uint8_t> channels, int
   for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += times * channels[i];
 }
 
-/// For lines shorter than the window, whose channels sum to `totals`, the means of their first and
-/// last full windows. Reading past an edge gives the edge, so the first window is the line and then
-/// its last channels again, and the last window is its first channels again and then the line.
-void WideMeans(std::span<const std::int64_t> totals, std::span<const std::uint8_t> firsts,
-               std::span<const std::uint8_t> lasts, int length, int window,
-               std::span<std::uint8_t> firstMeans, std::span<std::uint8_t> lastMeans) {
-  const std::int64_t beyond = window - length;
-  for (std::size_t i = 0; i < totals.size(); ++i) {
-    firstMeans[i] = static_cast<std::uint8_t>((totals[i] + (beyond * lasts[i])) / window);
-    lastMeans[i] = static_cast<std::uint8_t>((totals[i] + (beyond * firsts[i])) / window);
+/// The means of the windows that the pixels of a line shorter than the window take, its channels
+/// summing to `totals`. Reading past an edge gives the edge, so the first full window is the line
+/// and then its last channels again, the last full window is its first channels again and then the
+/// line, and the centred window of the middle pixel of an odd line reads each edge again equally
+/// often, half as often as the others read one: its mean is that of the first and last together.
+struct WideMeans {
+  WideMeans(std::span<const std::int64_t> totals, std::span<const std::uint8_t> firsts,
+            std::span<const std::uint8_t> lasts, int length, int window)
+      : first(totals.size()), middle(totals.size()), last(totals.size()), _length(length) {
+    const std::int64_t beyond = window - length;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+      first[i] = static_cast<std::uint8_t>((totals[i] + (beyond * lasts[i])) / window);
+      last[i] = static_cast<std::uint8_t>((totals[i] + (beyond * firsts[i])) / window);
+      // Both the window and an odd line are odd, so what lies beyond splits evenly.
+      middle[i] = static_cast<std::uint8_t>(
+          (totals[i] + (beyond / 2 * (firsts[i] + std::int64_t{lasts[i]}))) / window);
+    }
   }
-}
 
-/// How many pixels of a line shorter than the window take its first full window; the rest take
-/// the last. There every centred window leaves the line, most at both ends, and each pixel takes
-/// the full window on the side where its own leaves further: the middle pixel of an odd line, as
-/// far out on both sides, takes the first.
-int TakingTheFirstWindow(int length) { return (length + 1) / 2; }
+  /// Where the centred window leaves the line further on one side, the pixel takes the full window
+  /// on that side; the middle pixel of an odd line, as far out on both, takes its own, so that a
+  /// mirrored line is blurred into the mirror of the blur.
+  std::span<const std::uint8_t> At(int position) const {
+    const int twice = 2 * position;
+    if (twice < _length - 1) return first;
+    if (twice > _length - 1) return last;
+    return middle;
+  }
+
+  std::vector<std::uint8_t> first;
+  std::vector<std::uint8_t> middle;
+  std::vector<std::uint8_t> last;
+
+ private:
+  int _length;
+};
 
 /// The horizontal pass, a row at a time. It keeps only as many rows as the window is tall.
 class BlurredRows {
@@ -84,14 +102,11 @@ class BlurredRows {
     if (_window > width) {
       std::array<std::int64_t, CHANNELS> totals{};
       for (std::size_t i = 0; i < channels.size(); ++i) totals[i % CHANNELS] += channels[i];
-      std::array<std::uint8_t, CHANNELS> firstMean{};
-      std::array<std::uint8_t, CHANNELS> lastMean{};
-      WideMeans(totals, channels.first(CHANNELS), channels.last(CHANNELS), width, _window,
-                firstMean, lastMean);
-      const auto pixels = std::span(&_kept.At(0, row), width);
-      const auto first = static_cast<std::size_t>(TakingTheFirstWindow(width));
-      std::ranges::fill(pixels.first(first), std::bit_cast<Engine::Pixel>(firstMean));
-      std::ranges::fill(pixels.subspan(first), std::bit_cast<Engine::Pixel>(lastMean));
+      const WideMeans means(totals, channels.first(CHANNELS), channels.last(CHANNELS), width,
+                            _window);
+      for (int x = 0; x < width; ++x) {
+        std::ranges::copy(means.At(x), kept.subspan(CHANNELS * x).begin());
+      }
       return kept;
     }
 
@@ -134,12 +149,9 @@ BitmapW Blur::FastBoxBlur(const BitmapW& img, int radius) {
   if (window > height) {
     std::vector<std::int64_t> totals(CHANNELS * img.Width());
     for (int y = 0; y < height; ++y) Accumulate(std::span(totals), rows.Make(y), 1);
-    std::vector<std::uint8_t> firstMeans(totals.size());
-    std::vector<std::uint8_t> lastMeans(totals.size());
-    WideMeans(totals, rows.Kept(0), rows.Kept(height - 1), height, window, firstMeans, lastMeans);
+    const WideMeans means(totals, rows.Kept(0), rows.Kept(height - 1), height, window);
     for (int y = 0; y < height; ++y) {
-      const auto& means = y < TakingTheFirstWindow(height) ? firstMeans : lastMeans;
-      std::ranges::copy(means, ChannelsOf(out, height - 1 - y).begin());
+      std::ranges::copy(means.At(y), ChannelsOf(out, height - 1 - y).begin());
     }
     result.Commit();
     return result;

@@ -18,8 +18,10 @@ class Blur {
 
   /// The mean over a square `radius` pixels wide, made odd; below 2 that is a plain copy. Near an
   /// edge the window stops moving rather than leave the image. Along a row or column shorter than
-  /// the window, the first half takes the window that starts with the line and the rest the one
-  /// that ends with it, each reading the edge again where it passes one.
+  /// the window, the first half takes the window that starts with the line and the second half the
+  /// one that ends with it, each reading the edge again where it passes one; the middle pixel of an
+  /// odd line takes its centred window, which reads both edges again. So the blur of a mirrored
+  /// image is the mirror of its blur.
   [[nodiscard]] static BitmapW FastBoxBlur(const BitmapW& img, int radius);
   /// Three box blurs in turn. A negative `sigma` blurs nothing.
   [[nodiscard]] static BitmapW FastGaussianBlur(const BitmapW& src, int sigma);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 #include "effects/effects.h"
 #include "effects/exact.h"
@@ -40,15 +41,17 @@ BitmapW SlowConvolve(const BitmapW& image, const Effects::Kernel& weights, int d
 }
 
 /// Each pixel's window is the centred one, moved the least way to lie within the line. One longer
-/// than the line starts with it for the first half of the line, with the middle pixel of an odd
-/// one, and ends with it for the rest; reading past an edge gives the edge.
+/// than the line starts with it for the first half of the line and ends with it for the second;
+/// the middle pixel of an odd line keeps the centred one. Reading past an edge gives the edge.
 BitmapW SlowBoxPass(const BitmapW& image, int window, bool horizontal) {
   return Painted(image.Width(), image.Height(), [&](int x, int y) {
     const int length = horizontal ? image.Width() : image.Height();
     const int at = horizontal ? x : y;
-    const int start = window <= length  ? std::clamp(at - (window / 2), 0, length - window)
-                      : 2 * at < length ? 0
-                                        : length - window;
+    const int centred = at - (window / 2);
+    const int start = window <= length      ? std::clamp(centred, 0, length - window)
+                      : 2 * at < length - 1 ? 0
+                      : 2 * at > length - 1 ? length - window
+                                            : centred;
     return EachChannel([&](Channel channel) {
       std::int64_t sum = 0;
       for (int i = start; i < start + window; ++i) {
@@ -173,15 +176,41 @@ TEST(BlurTest, TheBoxMatchesAPlainMeanEvenWhenWiderThanTheImage) {
   }
 }
 
-TEST(BlurTest, InARowShorterThanTheWindowEachHalfTakesTheFullWindowOnItsSide) {
+TEST(BlurTest, InALineShorterThanTheWindowEachHalfTakesTheFullWindowOnItsSide) {
   const auto row = [](const std::vector<int>& reds) {
     return Painted(static_cast<int>(reds.size()), 1,
                    [&reds](int x, int) { return Color(reds[x], 0, 0); });
   };
-  // (0 + 40 + 80 + 200 + 200) / 5 and (0 + 0 + 40 + 80 + 200) / 5; (0 + 30 + 255 x 5) / 7 and
-  // (0 x 5 + 30 + 255) / 7.
-  EXPECT_TRUE(Shows(Blur::Box(row({0, 40, 80, 200}), 5), row({104, 104, 64, 64})));
-  EXPECT_TRUE(Shows(Blur::Box(row({0, 30, 255}), 7), row({186, 186, 40})));
+  // (0 + 40 + 80 + 200 + 200) / 5 and (0 + 0 + 40 + 80 + 200) / 5. The middle pixel of an odd
+  // line reads both edges again: (10 + 10 + 100 + 250 + 250) / 5 and (0 x 3 + 30 + 255 x 3) / 7.
+  for (const auto& [reds, radius, blurred] :
+       std::vector<std::tuple<std::vector<int>, int, std::vector<int>>>{
+           {{0, 40, 80, 200}, 5, {104, 104, 64, 64}},
+           {{10, 100, 250}, 5, {172, 124, 76}},
+           {{0, 30, 255}, 7, {186, 113, 40}},
+       }) {
+    EXPECT_TRUE(Shows(Blur::Box(row(reds), radius), row(blurred)));
+    EXPECT_TRUE(Shows(Blur::Box(row({reds.rbegin(), reds.rend()}), radius),
+                      row({blurred.rbegin(), blurred.rend()})));
+  }
+
+  // A mirrored image blurs into the mirror of the blur, whichever way it is mirrored.
+  for (const BitmapW& picture : Pictures()) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const auto across = [&](const BitmapW& image) {
+      return Painted(width, height, [&](int x, int y) { return image.GetPixel(width - 1 - x, y); });
+    };
+    const auto upsideDown = [&](const BitmapW& image) {
+      return Painted(width, height,
+                     [&](int x, int y) { return image.GetPixel(x, height - 1 - y); });
+    };
+    for (const int radius : {3, 9, 41, 101}) {
+      EXPECT_TRUE(Shows(Blur::Box(across(picture), radius), across(Blur::Box(picture, radius))));
+      EXPECT_TRUE(
+          Shows(Blur::Box(upsideDown(picture), radius), upsideDown(Blur::Box(picture, radius))));
+    }
+  }
 }
 
 TEST(BlurTest, TheGaussianIsThreeBoxes) {
