@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <stdexcept>
 
 #include "effects/pixel_loops.h"
 
@@ -14,8 +16,9 @@ namespace Imaging {
 namespace {
 
 constexpr int GAUSSIAN_PASSES = 3;
-/// Keeps the boxes' widths, some twice this, within an int. A box over 255 times as long as a line
-/// gives the same means as any wider one, and lines are far shorter than 2^21 pixels.
+/// Keeps the boxes' widths, at most sqrt(12) times this, within an int. A box over 510 times as
+/// long as a line gives the same means as any longer one, so a larger sigma would change nothing
+/// in the three boxes of about 2^30 pixels of `FastGaussianBlur`: lines are far shorter than 2^21.
 constexpr int MAX_SIGMA = 1 << 29;
 /// The widest window whose sums floats divide exactly in `WriteMeans`. The sums of a window within
 /// a row or a column fit an int, as images are far narrower than 2^23 pixels.
@@ -82,6 +85,54 @@ struct WideMeans {
  private:
   int _length;
 };
+
+__extension__ using Whole = __int128;
+
+/// The square of a sigma from 0 to `MAX_SIGMA`, held exactly as `numerator` / 2^`shift`, which is
+/// what decides the boxes' widths where a double's rounding would tip them.
+struct SigmaSquared {
+  Whole numerator;
+  int shift;
+
+  struct Division {
+    Whole floor;
+    bool exact;
+  };
+
+  /// `factor` x sigma^2 / `divisor`, rounded down, for factors below 16 and positive divisors.
+  Division Quotient(int factor, Whole divisor) const {
+    // Numerators stay below 2^110, so a shift past them leaves nothing but a remainder.
+    constexpr int NUMERATOR_BITS = 110;
+    const Whole scaled = factor * numerator;
+    const Whole whole = scaled / divisor;
+    if (shift >= NUMERATOR_BITS) return {0, scaled == 0};
+    const bool exact = scaled % divisor == 0 && (whole & ((Whole{1} << shift) - 1)) == 0;
+    return {whole >> shift, exact};
+  }
+};
+
+SigmaSquared SquareOf(double sigma) {
+  int exponent = 0;
+  auto mantissa =
+      static_cast<std::uint64_t>(std::ldexp(std::frexp(sigma, &exponent), DBL_MANT_DIG));
+  if (mantissa == 0) return {0, 0};
+  exponent -= DBL_MANT_DIG;
+  const int zeros = std::countr_zero(mantissa);
+  mantissa >>= zeros;
+  exponent += zeros;
+  const Whole square = Whole{mantissa} * mantissa;
+  // Up to `MAX_SIGMA` a whole sigma's square fits in 64 bits.
+  if (exponent >= 0) return {square << (2 * exponent), 0};
+  return {square, -2 * exponent};
+}
+
+/// The largest whole number whose square is at most `value`.
+std::uint64_t SquareRootFloor(Whole value) {
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(value)));
+  while (Whole{root} * root > value) --root;
+  while (Whole{root + 1} * (root + 1) <= value) ++root;
+  return root;
+}
 
 /// The horizontal pass, a row at a time. It keeps only as many rows as the window is tall.
 class BlurredRows {
@@ -173,19 +224,29 @@ BitmapW Blur::FastBoxBlur(const BitmapW& img, int radius) {
 
 BitmapW Blur::FastGaussianBlur(const BitmapW& src, int sigma) {
   BitmapW result = src.Clone();
-  for (const int width : boxesForGaussian(std::clamp(sigma, 0, MAX_SIGMA), GAUSSIAN_PASSES)) {
+  for (const int width : boxesForGaussian(sigma, GAUSSIAN_PASSES)) {
     result = FastBoxBlur(result, width);
   }
   return result;
 }
 
 std::vector<int> Blur::boxesForGaussian(double sigma, int n) {
+  if (std::isnan(sigma)) throw std::invalid_argument("A Gaussian's sigma is not a number.");
   if (n <= 0) return {};
-  const double spread = 12 * sigma * sigma;
-  const auto ideal = static_cast<int>(std::sqrt((spread / n) + 1));
+  const SigmaSquared square = SquareOf(std::min(std::abs(sigma), double{MAX_SIGMA}));
+  const auto ideal = static_cast<int>(SquareRootFloor(square.Quotient(12, n).floor + 1));
   const int narrow = ideal % 2 == 0 ? ideal - 1 : ideal;
-  const double narrowCount =
-      std::nearbyint((spread - (n * (narrow + 1.0) * (narrow + 3.0))) / (-4 * (narrow + 1.0)));
+
+  // The count of narrow boxes, (12 sigma^2 - n (narrow + 1) (narrow + 3)) / (-4 (narrow + 1)), is
+  // half of `base` - 6 sigma^2 / (narrow + 1), `base` being n (narrow + 3) / 2, a whole number.
+  // When the quotient is whole, the count is a whole number or a half, which goes to the even
+  // neighbour. When not, twice the count lies strictly between `twice` - 1 and `twice`, so the
+  // nearest whole number is half of `twice`, rounded down.
+  const Whole base = Whole{n} * (narrow + 3) / 2;
+  const auto [quotient, exact] = square.Quotient(6, narrow + 1);
+  const Whole twice = base - quotient;
+  Whole narrowCount = twice >> 1;
+  if (exact && twice % 2 != 0 && narrowCount % 2 != 0) ++narrowCount;
 
   std::vector<int> widths(n);
   for (int i = 0; i < n; ++i) widths[i] = i < narrowCount ? narrow : narrow + 2;

@@ -23,10 +23,12 @@ class Blur {
   /// odd line takes its centred window, which reads both edges again. So the blur of a mirrored
   /// image is the mirror of its blur.
   [[nodiscard]] static BitmapW FastBoxBlur(const BitmapW& img, int radius);
-  /// Three box blurs in turn. A negative `sigma` blurs nothing.
+  /// Three box blurs in turn, as wide as `boxesForGaussian` gives for `sigma`.
   [[nodiscard]] static BitmapW FastGaussianBlur(const BitmapW& src, int sigma);
 
-  /// The widths of `n` box blurs that together come closest to a Gaussian.
+  /// The widths of `n` box blurs that together come closest to a Gaussian, decided exactly from
+  /// the double's value. They depend on sigma squared only, so a negative sigma gives the widths of
+  /// its size; a sigma beyond 2^29 gives those of 2^29. Throws `std::invalid_argument` for NaN.
   static std::vector<int> boxesForGaussian(double sigma, int n);
 };
 

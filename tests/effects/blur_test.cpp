@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
@@ -13,7 +13,6 @@ namespace {
 
 using Testing::Channel;
 using Testing::EachChannel;
-using testing::ElementsAre;
 using Testing::Exact;
 using Testing::Painted;
 using Testing::Pictures;
@@ -213,13 +212,69 @@ TEST(BlurTest, InALineShorterThanTheWindowEachHalfTakesTheFullWindowOnItsSide) {
   }
 }
 
-TEST(BlurTest, TheGaussianIsThreeBoxes) {
-  EXPECT_THAT(Blur::boxesForGaussian(1, 3), ElementsAre(1, 1, 3));
-  EXPECT_THAT(Blur::boxesForGaussian(2, 3), ElementsAre(3, 3, 5));
+/// The widths by the formula in exact fractions, for a sigma that is a whole number of 64ths.
+std::vector<int> SlowBoxesForGaussian(int sixtyFourths, int n) {
+  const Exact square(Exact::Whole{sixtyFourths} * sixtyFourths, Exact::Whole{64} * 64);
+  const Exact ideal = (Exact(12) * square / Exact(n)) + Exact(1);
+  int root = 0;
+  while (Exact((root + 1) * (root + 1)) <= ideal) ++root;
+  const int narrow = root % 2 == 0 ? root - 1 : root;
+  const Exact count =
+      (Exact(12) * square - Exact(n * narrow * narrow) - Exact(4 * n * narrow) - Exact(3 * n)) /
+      Exact((-4 * narrow) - 4);
+  std::int64_t rounded = count.Floor();
+  const Exact rest = count - Exact(static_cast<int>(rounded));
+  if (rest > Exact(1, 2) || (rest == Exact(1, 2) && rounded % 2 != 0)) ++rounded;
 
+  std::vector<int> widths(n);
+  for (int i = 0; i < n; ++i) widths[i] = i < rounded ? narrow : narrow + 2;
+  return widths;
+}
+
+TEST(BlurTest, TheGaussiansBoxesAreDecidedExactly) {
+  // Sigmas near a whole square root, which a double's rounding tips, and their neighbours; huge,
+  // negative and tiny ones.
+  constexpr double NEAR_ROOT_12 = 3.4641016151377544;
+  const double MAX = 1 << 29;
+  for (const auto& [sigma, n, widths] : std::vector<std::tuple<double, int, std::vector<int>>>{
+           {1, 3, {1, 1, 3}},
+           {2, 3, {3, 3, 5}},
+           {-2, 3, {3, 3, 5}},
+           {NEAR_ROOT_12, 1, {11}},
+           {std::nextafter(NEAR_ROOT_12, 4.0), 1, {13}},
+           {NEAR_ROOT_12, 2, {7, 9}},
+           {std::nextafter(NEAR_ROOT_12, 4.0), 2, {9, 9}},
+           {48.49742261192856, 1, {167}},
+           {std::nextafter(48.49742261192856, 49.0), 1, {169}},
+           {MAX, 3, {1073741823, 1073741823, 1073741825}},
+           {1e9, 3, {1073741823, 1073741823, 1073741825}},
+           {-INFINITY, 3, {1073741823, 1073741823, 1073741825}},
+           {1e9, 1, {1859775393}},
+           {-0.0, 3, {1, 1, 1}},
+           {5e-324, 2, {1, 1}},
+           {0.57735026918962573, 3, {1, 1, 1}},
+           {0.57735026918962584, 3, {1, 1, 3}},
+           {1, 0, {}},
+       }) {
+    EXPECT_EQ(Blur::boxesForGaussian(sigma, n), widths) << sigma << " " << n;
+  }
+  EXPECT_THROW(std::ignore = Blur::boxesForGaussian(NAN, 3), std::invalid_argument);
+
+  for (int sixtyFourths = 0; sixtyFourths < 64 * 64; ++sixtyFourths) {
+    for (int n = 1; n <= 6; ++n) {
+      ASSERT_EQ(Blur::boxesForGaussian(sixtyFourths / 64.0, n),
+                SlowBoxesForGaussian(sixtyFourths, n))
+          << sixtyFourths << " / 64, " << n;
+    }
+  }
+}
+
+TEST(BlurTest, TheGaussianIsThreeBoxesOfItsSigmasSize) {
   const BitmapW picture = Testing::Speckled(12, 9);
-  EXPECT_TRUE(Shows(Blur::Gaussain(picture, 2), SlowBox(SlowBox(SlowBox(picture, 3), 3), 5)));
-  EXPECT_TRUE(Shows(Blur::Gaussain(picture, -2), picture));
+  const BitmapW boxes = SlowBox(SlowBox(SlowBox(picture, 3), 3), 5);
+  EXPECT_TRUE(Shows(Blur::Gaussain(picture, 2), boxes));
+  EXPECT_TRUE(Shows(Blur::Gaussain(picture, -2), boxes));
+  EXPECT_TRUE(Shows(Blur::Gaussain(picture, INT_MIN), Blur::Gaussain(picture, INT_MAX)));
 }
 
 }  // namespace
