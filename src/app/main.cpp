@@ -6,7 +6,6 @@
 
 #include "app/launch.h"
 #include "app/options.h"
-#include "data/config/global_settings.h"
 #include "engine/application.h"
 #include "engine/core/global.h"
 #include "engine/device/quit_signals.h"
@@ -30,8 +29,7 @@ constexpr int USAGE_ERROR = 2;
 
 /// Runs the game until it quits. Tells whether it is to start again, with what `restart` carries.
 bool Play(const Veldra::Options& options, Veldra::Restart& restart) {
-  const auto settings =
-      Game::Core::Settings::GlobalSettings::Load(options.assets, options.settings);
+  const auto settings = Veldra::LoadSettings(options);
   bool again = false;
 
   Engine::Application application(

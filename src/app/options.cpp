@@ -10,11 +10,14 @@
 #include <system_error>
 #include <vector>
 
+#include "data/config/global_settings.h"
 #include "engine/core/app_info.h"
 #include "engine/files/files.h"
 
 namespace Veldra {
 namespace {
+
+using Settings = ::Game::Core::Settings::GlobalSettings;
 
 constexpr int MIN_SIDE = 160;
 constexpr int MAX_SIDE = 8192;
@@ -85,6 +88,10 @@ std::optional<Options> ParseOptions(std::span<const char* const> arguments) {
     if (!std::filesystem::is_directory(path)) {
       throw std::invalid_argument(fmt::format("--assets: there is no folder {}", path));
     }
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path) / Settings::SHIPPED_FILE)) {
+      throw std::invalid_argument(fmt::format("--assets: {} is not an assets folder: it has no {}",
+                                              path, Settings::SHIPPED_FILE));
+    }
     options.assets = path;
   });
   add("--settings", "FILE", "Build settings in JSON, laid over the shipped ones",
@@ -111,6 +118,20 @@ std::optional<Options> ParseOptions(std::span<const char* const> arguments) {
   options.assets = std::filesystem::absolute(options.assets);
   RequireWritableFolder(options.dataDir);
   return options;
+}
+
+::Game::Core::Settings::GlobalSettingsDataLocalData LoadSettings(const Options& options) {
+  auto settings = Settings::Load(options.assets);
+  if (!options.settings) return settings;
+  try {
+    Settings::Overlay(settings, *options.settings);
+  } catch (const std::system_error& error) {
+    throw std::invalid_argument(fmt::format("--settings: cannot read {}: {}",
+                                            options.settings->string(), error.code().message()));
+  } catch (const std::exception& error) {
+    throw std::invalid_argument(fmt::format("--settings: {}", error.what()));
+  }
+  return settings;
 }
 
 }  // namespace Veldra

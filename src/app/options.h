@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "data/config/settings_data.h"
 #include "engine/math/geometry.h"
 
 namespace Veldra {
@@ -28,5 +29,9 @@ class UsageError : public std::invalid_argument {
 /// `UsageError` if the words themselves are wrong. Makes the data folder if it is missing. Gives
 /// nothing if it has printed the help or the version instead.
 std::optional<Options> ParseOptions(std::span<const char* const> arguments);
+
+/// The build settings that `options` ask for. A settings file that is missing or bad is an
+/// exception of one line that names the option.
+::Game::Core::Settings::GlobalSettingsDataLocalData LoadSettings(const Options& options);
 
 }  // namespace Veldra

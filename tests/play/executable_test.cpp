@@ -106,24 +106,34 @@ TEST_F(ExecutableTest, SaysInOneLineWhatIsWrongWithHowItWasStarted) {
     std::vector<std::string> options;
     std::string complaint;
     int status = 1;
-  } cases[] = {{{"--colour"}, R"(unknown argument "--colour"; --help tells what it takes)", 2},
-               {{"--colour", "red"}, R"(unknown arguments "--colour" and "red"; --help)", 2},
-               {{"--size"}, "--size: 1 required WxH missing; --help", 2},
-               {{"--size", "540"}, "--size", 2},
-               {{"--size", "0x0"}, "--size", 2},
-               {{"--assets", _data / "nowhere"},
-                "--assets: there is no folder " + (_data / "nowhere").string()},
-               {{"--settings", _data / "missing.json"}, "missing.json"},
-               {{"--settings", _data / "typo.json"}, "serverURL"},
-               {{"--settings", _data / "prose.json"}, "prose.json: line 1, column 1: this is not"},
-               {{"--settings", _data / "list.json"}, "list.json: line 1, column 1: the settings"},
-               {{"--settings", _data / "cut.json"}, "cut.json: line 3, column 1: the text ends"},
-               {{"--settings", _data / "number.json"},
-                "number.json: serverUrl: expected a string, found the number 5"},
-               {{"--data-dir", _data / "typo.json"},
-                "cannot keep files in " + (_data / "typo.json").string()},
-               {{"--data-dir", "/proc/veldra"}, "cannot keep files in /proc/veldra"},
-               {{"--data-dir", "/proc/self"}, "cannot keep files in /proc/self"}};
+  } cases[] = {
+      {{"--colour"}, R"(unknown argument "--colour"; --help tells what it takes)", 2},
+      {{"--colour", "red"}, R"(unknown arguments "--colour" and "red"; --help)", 2},
+      {{"--size"}, "--size: 1 required WxH missing; --help", 2},
+      {{"--size", "540"}, "--size", 2},
+      {{"--size", "0x0"}, "--size", 2},
+      {{"--assets", _data / "nowhere"},
+       "--assets: there is no folder " + (_data / "nowhere").string()},
+      {{"--assets", _data.Path()},
+       "--assets: " + _data.Path().string() +
+           " is not an assets folder: it has no build_settings.json"},
+      {{"--settings", _data / "missing.json"},
+       "--settings: cannot read " + (_data / "missing.json").string() +
+           ": No such file or directory"},
+      {{"--settings", _data.Path()},
+       "--settings: cannot read " + _data.Path().string() + ": Is a directory"},
+      {{"--settings", _data / "typo.json"},
+       "--settings: " + (_data / "typo.json").string() + ": serverURL"},
+      {{"--settings", _data / "prose.json"},
+       "--settings: " + (_data / "prose.json").string() + ": line 1, column 1: this is not"},
+      {{"--settings", _data / "list.json"}, "list.json: line 1, column 1: the settings"},
+      {{"--settings", _data / "cut.json"}, "cut.json: line 3, column 1: the text ends"},
+      {{"--settings", _data / "number.json"},
+       "number.json: serverUrl: expected a string, found the number 5"},
+      {{"--data-dir", _data / "typo.json"},
+       "cannot keep files in " + (_data / "typo.json").string()},
+      {{"--data-dir", "/proc/veldra"}, "cannot keep files in /proc/veldra"},
+      {{"--data-dir", "/proc/self"}, "cannot keep files in /proc/self"}};
   // Where the game would keep its data when no folder is given.
   auto environment = Headless();
   environment.push_back("XDG_DATA_HOME=" + (_data / "home").string());

@@ -78,9 +78,9 @@ class BuildScriptTest : public testing::Test {
 
   /// Runs scripts/build and gives its exit status; what it printed is in `_output`.
   int Build() {
-    const std::string path = std::getenv("PATH");
+    const char* const path = std::getenv("PATH");
     Process build(_root / "project/scripts/build", {"scratch"},
-                  {"PATH=" + (_root / "tools").string() + ":" + path});
+                  {"PATH=" + (_root / "tools").string() + ":" + (path ? path : "/usr/bin:/bin")});
     const int status = build.AwaitExit();
     _output = build.Output();
     return status;

@@ -9,27 +9,24 @@
 #include "engine/files/files.h"
 
 namespace Game::Core::Settings {
-namespace {
-
-constexpr const char* SHIPPED_FILE = "build_settings.json";
-
-void OverlayFile(GlobalSettingsDataLocalData& settings, const std::filesystem::path& file) {
-  try {
-    settings.Overlay(Engine::ReadFile(file));
-    settings.DefaultParams();  // A repeated key is better found now than in the middle of play.
-  } catch (const Serial::DataError& error) {
-    throw Serial::DataError(fmt::format("{}: {}", file.string(), error.what()));
-  }
-}
-
-}  // namespace
 
 GlobalSettingsDataLocalData GlobalSettings::Load(
     const std::filesystem::path& assets, const std::optional<std::filesystem::path>& overlay) {
   GlobalSettingsDataLocalData settings;
-  OverlayFile(settings, assets / SHIPPED_FILE);
-  if (overlay) OverlayFile(settings, *overlay);
+  Overlay(settings, assets / SHIPPED_FILE);
+  if (overlay) Overlay(settings, *overlay);
   return settings;
+}
+
+void GlobalSettings::Overlay(GlobalSettingsDataLocalData& settings,
+                             const std::filesystem::path& file) {
+  const auto text = Engine::ReadFile(file);
+  try {
+    settings.Overlay(text);
+    settings.DefaultParams();  // A repeated key is better found now than in the middle of play.
+  } catch (const Serial::DataError& error) {
+    throw Serial::DataError(fmt::format("{}: {}", file.string(), error.what()));
+  }
 }
 
 void GlobalSettings::Provide(const GlobalSettingsDataLocalData& settingsDataLocal) {
