@@ -28,9 +28,11 @@ constexpr const char* PRESETS = R"({
   ]
 })";
 
-/// Copies what it finds, as `FOUND`, to `used`; with nothing found, `used` is empty.
+/// Copies what it finds, as `FOUND`, to `used`; with nothing found, `used` is empty. It globs a
+/// folder as the game's build does, so ninja checks that folder on every run.
 constexpr const char* PROJECT = R"(cmake_minimum_required(VERSION 3.25)
 project(Scratch NONE)
+file(GLOB listed CONFIGURE_DEPENDS ${{CMAKE_SOURCE_DIR}}/*.txt)
 list(APPEND CMAKE_PREFIX_PATH ${{CMAKE_SOURCE_DIR}}/../package)
 {}
 if(FOUND)
