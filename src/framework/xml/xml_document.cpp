@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/codec/utf8.h"
 
@@ -15,31 +18,270 @@ namespace Game::Core::Util {
 namespace {
 
 constexpr int MAX_ELEMENT_DEPTH = 1024;
-
-class DepthCheck : public pugi::xml_tree_walker {
-  bool for_each(pugi::xml_node& /*node*/) override { return depth() < MAX_ELEMENT_DEPTH; }
-};
+constexpr std::size_t FEW_ATTRIBUTES = 8;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 [[noreturn]] void Fail(std::string_view text, std::size_t offset, std::string_view problem) {
-  const auto line = std::ranges::count(text.substr(0, offset), '\n') + 1;
-  throw XmlError(fmt::format("{} in line {}", problem, line));
+  throw XmlError(fmt::format("{} in line {}", problem, LineAt(text, offset)));
 }
 
-/// The parser turns any number into bytes, even one that is no character.
-void CheckCharacterReferences(std::string_view text) {
-  constexpr std::string_view MARK = "&#";
-  for (auto at = text.find(MARK); at != std::string_view::npos; at = text.find(MARK, at + 1)) {
-    std::string_view digits = text.substr(at + MARK.size());
-    const bool isHex = digits.starts_with('x');
-    if (isHex) digits.remove_prefix(1);
-    std::uint32_t code = 0;
-    const auto end = std::from_chars(digits.begin(), digits.end(), code, isHex ? 16 : 10).ptr;
-    const bool isReference = end != digits.begin() && end != digits.end() && *end == ';';
-    if (isReference && (code == 0 || !Engine::IsCodePoint(code))) {
-      Fail(text, at, "Invalid character reference");
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// A byte that a name may hold, as far as the parser has not already judged it.
+bool IsNameByte(char c) {
+  return IsLetter(c) || IsDigit(c) || c == '_' || c == ':' || c == '.' || c == '-' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// The value of a digit, or none.
+std::optional<std::uint32_t> DigitValue(char c, bool isHex) {
+  if (IsDigit(c)) return static_cast<std::uint32_t>(c - '0');
+  const char lower = static_cast<char>(c | 0x20);
+  if (isHex && lower >= 'a' && lower <= 'f') return static_cast<std::uint32_t>(lower - 'a' + 10);
+  return std::nullopt;
+}
+
+/// What a byte may start in a stretch of text, for the checks that the parser leaves out.
+enum class Mark : std::uint8_t { None, Reference, Bracket, Less, Control, NonCharacter };
+
+constexpr std::array<Mark, 256> MARKS = [] {
+  std::array<Mark, 256> marks{};
+  for (int c = 0; c < ' '; ++c) {
+    if (c != '\t' && c != '\n' && c != '\r') marks.at(c) = Mark::Control;
+  }
+  marks['&'] = Mark::Reference;
+  marks[']'] = Mark::Bracket;
+  marks['<'] = Mark::Less;
+  // U+FFFE and U+FFFF begin with it.
+  marks[0xEF] = Mark::NonCharacter;
+  return marks;
+}();
+
+/// Holds text that the parser has taken to the rules of XML that it does not keep itself. The
+/// parser leaves undefined entities and stray ampersands as they stand, lets `<` into attribute
+/// values, `--` into comments and `]]>` into text, keeps the first of a repeated attribute, and
+/// reads bytes that are no XML characters. Each is refused here with its line, in one pass.
+class WellFormedness {
+ public:
+  explicit WellFormedness(std::string_view text) : _text(text) {}
+
+  void Check() {
+    std::size_t at = _text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
+    const std::size_t start = at;
+    while (at < _text.size()) {
+      const std::size_t tag = std::min(_text.find('<', at), _text.size());
+      CheckText(at, tag);
+      at = tag;
+      if (at == _text.size()) break;
+      const std::string_view rest = _text.substr(at);
+      if (rest.starts_with("<!--")) {
+        at = Comment(at);
+      } else if (rest.starts_with("<![CDATA[")) {
+        if (_depth == 0) Fail(_text, at, "There is more than the root element");
+        at = Enclosed(at, "<![CDATA[", "]]>");
+      } else if (rest.starts_with("<!")) {
+        Fail(_text, at, "A document type is not allowed");
+      } else if (rest.starts_with("<?")) {
+        at = Instruction(at, start);
+      } else if (rest.starts_with("</")) {
+        --_depth;
+        at = Find('>', at) + 1;
+      } else {
+        at = StartTag(at);
+      }
     }
   }
-}
+
+ private:
+  /// The end of what the parser has already found closed, as a safeguard.
+  std::size_t Find(std::string_view what, std::size_t from) const {
+    const std::size_t found = _text.find(what, from);
+    if (found == std::string_view::npos) Fail(_text, from, "The text ends inside markup");
+    return found;
+  }
+  std::size_t Find(char what, std::size_t from) const { return Find({&what, 1}, from); }
+
+  char At(std::size_t at) const { return at < _text.size() ? _text[at] : '\0'; }
+
+  /// Character data, outside any markup.
+  void CheckText(std::size_t from, std::size_t to) {
+    if (_depth == 0) {
+      for (std::size_t at = from; at < to; ++at) {
+        if (!IsSpace(_text[at])) Fail(_text, at, "There is more than the root element");
+      }
+      return;
+    }
+    for (std::size_t at = from; at < to; ++at) {
+      switch (MARKS.at(static_cast<unsigned char>(_text[at]))) {
+        case Mark::None:
+        case Mark::Less:
+          break;
+        case Mark::Reference:
+          at = Reference(at) - 1;
+          break;
+        case Mark::Bracket:
+          if (_text.substr(at, 3) == "]]>") Fail(_text, at, "']]>' in text");
+          break;
+        case Mark::Control:
+        case Mark::NonCharacter:
+          CheckCharacter(at);
+      }
+    }
+  }
+
+  void CheckAttributeValue(std::size_t from, std::size_t to) const {
+    for (std::size_t at = from; at < to; ++at) {
+      switch (MARKS.at(static_cast<unsigned char>(_text[at]))) {
+        case Mark::None:
+        case Mark::Bracket:
+          break;
+        case Mark::Reference:
+          at = Reference(at) - 1;
+          break;
+        case Mark::Less:
+          Fail(_text, at, "'<' in an attribute value");
+        case Mark::Control:
+        case Mark::NonCharacter:
+          CheckCharacter(at);
+      }
+    }
+  }
+
+  /// Comments, sections of character data and processing instructions, where a reference is text.
+  void CheckCharacters(std::size_t from, std::size_t to) const {
+    for (std::size_t at = from; at < to; ++at) {
+      const Mark mark = MARKS.at(static_cast<unsigned char>(_text[at]));
+      if (mark == Mark::Control || mark == Mark::NonCharacter) CheckCharacter(at);
+    }
+  }
+
+  void CheckCharacter(std::size_t at) const {
+    const std::string_view rest = _text.substr(at, 3);
+    if (rest == "\xEF\xBF\xBE" || rest == "\xEF\xBF\xBF" ||
+        MARKS.at(static_cast<unsigned char>(_text[at])) == Mark::Control) {
+      Fail(_text, at, "A character that XML does not allow");
+    }
+  }
+
+  /// Returns where the reference at `at` ends.
+  std::size_t Reference(std::size_t at) const {
+    std::size_t end = at + 1;
+    if (At(end) == '#') {
+      const bool isHex = At(++end) == 'x';
+      if (isHex) ++end;
+      const std::size_t digits = end;
+      // Held below where it could wrap, and far past the last character.
+      constexpr std::uint32_t TOO_LARGE = 0x10000000;
+      std::uint32_t code = 0;
+      for (auto digit = DigitValue(At(end), isHex); digit; digit = DigitValue(At(++end), isHex)) {
+        code = std::min(code * (isHex ? 16 : 10) + *digit, TOO_LARGE);
+      }
+      // The parser turns any number into bytes, even one that is no character.
+      if (end == digits || At(end) != ';' || code == 0 || !Engine::IsCodePoint(code)) {
+        Fail(_text, at, "Invalid character reference");
+      }
+      return end + 1;
+    }
+    while (IsNameByte(At(end))) ++end;
+    if (end == at + 1 || At(end) != ';') Fail(_text, at, "A '&' that begins no reference");
+    const std::string_view name = _text.substr(at + 1, end - at - 1);
+    if (name != "lt" && name != "gt" && name != "amp" && name != "apos" && name != "quot") {
+      Fail(_text, at, fmt::format("Undefined entity '{}'", name));
+    }
+    return end + 1;
+  }
+
+  std::size_t Comment(std::size_t at) const {
+    const std::size_t content = at + std::string_view("<!--").size();
+    const std::size_t dashes = Find("--", content);
+    if (At(dashes + 2) != '>') Fail(_text, dashes, "'--' in a comment");
+    CheckCharacters(content, dashes);
+    return dashes + 3;
+  }
+
+  std::size_t Enclosed(std::size_t at, std::string_view open, std::string_view close) const {
+    const std::size_t end = Find(close, at + open.size());
+    CheckCharacters(at + open.size(), end);
+    return end + close.size();
+  }
+
+  std::size_t Instruction(std::size_t at, std::size_t start) const {
+    std::size_t name = at + 2;
+    while (IsNameByte(At(name))) ++name;
+    const std::string_view target = _text.substr(at + 2, name - at - 2);
+    const bool isDeclaration = target.size() == 3 &&
+                               std::tolower(static_cast<unsigned char>(target[0])) == 'x' &&
+                               std::tolower(static_cast<unsigned char>(target[1])) == 'm' &&
+                               std::tolower(static_cast<unsigned char>(target[2])) == 'l';
+    if (isDeclaration && at != start) {
+      Fail(_text, at, "An XML declaration is allowed only at the start");
+    }
+    return Enclosed(at, "<?", "?>");
+  }
+
+  std::size_t StartTag(std::size_t at) {
+    if (_depth == 0 && _hasRoot) Fail(_text, at, "There is more than the root element");
+    if (_depth >= MAX_ELEMENT_DEPTH) Fail(_text, at, "The document is nested too deeply");
+    _hasRoot = true;
+    std::size_t end = at + 1;
+    while (IsNameByte(At(end))) ++end;
+    _attributes.clear();
+    for (;;) {
+      while (IsSpace(At(end))) ++end;
+      if (At(end) == '/') {
+        end += 2;
+        break;
+      }
+      if (At(end) == '>') {
+        ++_depth;
+        ++end;
+        break;
+      }
+      const std::size_t name = end;
+      while (IsNameByte(At(end))) ++end;
+      _attributes.emplace_back(_text.substr(name, end - name), name);
+      while (IsSpace(At(end)) || At(end) == '=') ++end;
+      const char quote = At(end);
+      if (quote != '"' && quote != '\'') Fail(_text, end, "An attribute's value is not quoted");
+      const std::size_t close = Find(quote, end + 1);
+      CheckAttributeValue(end + 1, close);
+      end = close + 1;
+    }
+    CheckAttributeNames();
+    return end;
+  }
+
+  /// Each name once. Many attributes are sorted rather than compared in pairs, so that a tag of a
+  /// hundred thousand costs no more than it must.
+  void CheckAttributeNames() {
+    if (_attributes.size() <= FEW_ATTRIBUTES) {
+      for (std::size_t i = 1; i < _attributes.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          if (_attributes[i].first == _attributes[j].first) Repeated(_attributes[i]);
+        }
+      }
+      return;
+    }
+    std::ranges::sort(_attributes);
+    const auto twin = std::ranges::adjacent_find(
+        _attributes, [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (twin != _attributes.end()) Repeated(*std::next(twin));
+  }
+
+  [[noreturn]] void Repeated(const std::pair<std::string_view, std::size_t>& attribute) const {
+    Fail(_text, attribute.second, fmt::format("The attribute '{}' is repeated", attribute.first));
+  }
+
+  std::string_view _text;
+  int _depth = 0;
+  bool _hasRoot = false;
+  /// The names of one tag's attributes, with where each stands.
+  std::vector<std::pair<std::string_view, std::size_t>> _attributes;
+};
 
 /// Collects the text of a document, with each carriage return as a reference.
 class TextWriter : public pugi::xml_writer {
@@ -60,34 +302,23 @@ class TextWriter : public pugi::xml_writer {
   std::string& _text;
 };
 
-void CheckTopLevel(const pugi::xml_document& document) {
-  for (const pugi::xml_node node : document) {
-    if (node.type() == pugi::node_doctype) throw XmlError("A document type is not allowed");
-    if (node.type() != pugi::node_comment && node != document.document_element()) {
-      throw XmlError("There is more than the root element");
-    }
-  }
-}
-
 }  // namespace
 
 pugi::xml_document ParseXml(std::string_view text) {
   if (const auto valid = Engine::ValidTextLength(text); valid != text.size()) {
     Fail(text, valid, text[valid] == '\0' ? "Null character" : "Invalid UTF-8");
   }
-  CheckCharacterReferences(text);
-
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(
       text.data(), text.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_doctype,
       pugi::encoding_utf8);
   if (!result) Fail(text, static_cast<std::size_t>(result.offset), result.description());
-
-  CheckTopLevel(document);
-  if (DepthCheck check; !document.traverse(check)) {
-    throw XmlError("the document is nested too deeply");
-  }
+  WellFormedness(text).Check();
   return document;
+}
+
+std::size_t LineAt(std::string_view text, std::size_t offset) {
+  return static_cast<std::size_t>(std::ranges::count(text.substr(0, offset), '\n')) + 1;
 }
 
 std::string WriteXml(const pugi::xml_document& document, unsigned int flags, const char* indent) {

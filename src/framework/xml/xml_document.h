@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,9 +15,13 @@ class XmlError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Parses UTF-8 text, keeping its comments. Beyond what is not well-formed, it refuses a document
-/// type declaration, since entities are never expanded, and absurdly deep nesting.
+/// Parses UTF-8 text, keeping its comments. Text that is not well-formed XML is refused with the
+/// line of its first fault, and so are a document type declaration, since entities are never
+/// expanded, and absurdly deep nesting.
 pugi::xml_document ParseXml(std::string_view text);
+
+/// The line, counted from 1, that holds the byte at `offset`.
+std::size_t LineAt(std::string_view text, std::size_t offset);
 
 /// Saves a document as UTF-8 text that reads back as it stands. A parser turns every carriage
 /// return that it meets in text into a line feed, so that is written as a character reference;

@@ -1,0 +1,105 @@
+#include "framework/xml/xml_document.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+
+namespace Game::Core::Util {
+namespace {
+
+using testing::HasSubstr;
+
+/// The document as text, so that two readings of it can be compared.
+std::string Written(const pugi::xml_document& document) {
+  return WriteXml(document, pugi::format_raw);
+}
+
+TEST(XmlDocumentTest, RefusesTextThatIsNotXmlWithTheLineOfItsFault) {
+  struct Case {
+    std::string text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"<a>\n x & y</a>", "A '&' that begins no reference in line 2"},
+      {"<a>\n&amp</a>", "A '&' that begins no reference in line 2"},
+      {"<a>\n&amp x;</a>", "A '&' that begins no reference in line 2"},
+      {"<a>\n&;</a>", "A '&' that begins no reference in line 2"},
+      {"<a>\n&nope;</a>", "Undefined entity 'nope' in line 2"},
+      {"<a\n b='&nope;'/>", "Undefined entity 'nope' in line 2"},
+      {"<a\n b='x & y'/>", "A '&' that begins no reference in line 2"},
+      {"<a>\n&#;</a>", "Invalid character reference in line 2"},
+      {"<a>\n&#x;</a>", "Invalid character reference in line 2"},
+      {"<a>\n&#65</a>", "Invalid character reference in line 2"},
+      {"<a>\n&#X41;</a>", "Invalid character reference in line 2"},
+      {"<a>\n&#6a;</a>", "Invalid character reference in line 2"},
+      {"<a\n b='&#xD800;'/>", "Invalid character reference in line 2"},
+      {"<a\n b='&#0;'/>", "Invalid character reference in line 2"},
+      {"<a\n b='&#99999999999;'/>", "Invalid character reference in line 2"},
+      {"<a\n b='x<y'/>", "'<' in an attribute value in line 2"},
+      {"<a>\n<!-- a -- b --></a>", "'--' in a comment in line 2"},
+      {"<a>\n<!-- a ---></a>", "'--' in a comment in line 2"},
+      {"<a\n count='1'\n count='x'/>", "The attribute 'count' is repeated in line 3"},
+      {"<a>\n]]></a>", "']]>' in text in line 2"},
+      {"<a>\n\x01</a>", "A character that XML does not allow in line 2"},
+      {"<a\n b='\x1F'/>", "A character that XML does not allow in line 2"},
+      {"<a>\n\xEF\xBF\xBE</a>", "A character that XML does not allow in line 2"},
+      {"<a>\n<!-- \xEF\xBF\xBF --></a>", "A character that XML does not allow in line 2"},
+      {"<a>\n<?xml version='1.0'?></a>",
+       "An XML declaration is allowed only at the start in line 2"},
+      {" <?xml version='1.0'?><a/>", "An XML declaration is allowed only at the start in line 1"},
+      {"<a/>\n<b/>", "There is more than the root element in line 2"},
+      {"<a/>\ntext", "There is more than the root element in line 2"},
+      {"text\n<a/>", "There is more than the root element in line 1"},
+      {"<!DOCTYPE a>\n<a/>", "A document type is not allowed in line 1"},
+      // What the parser refuses keeps its own words.
+      {"<a>\n</b>", "Start-end tags mismatch in line 2"},
+  };
+  for (const auto& [text, problem] : cases) {
+    try {
+      ParseXml(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const XmlError& error) {
+      EXPECT_STREQ(error.what(), problem) << text;
+    }
+  }
+}
+
+TEST(XmlDocumentTest, RefusesARepeatedAttributeAmongVeryManyAtOnce) {
+  // Sorted rather than compared in pairs: ten billion comparisons would take minutes.
+  std::string tag = "<a";
+  for (int i = 0; i < 100'000; ++i) tag += " n" + std::to_string(i) + "='1'";
+  EXPECT_NO_THROW(ParseXml(tag + "/>"));
+  EXPECT_THAT([&] { ParseXml(tag + "\n n77777='2'/>"); },
+              testing::ThrowsMessage<XmlError>(HasSubstr("'n77777' is repeated in line 2")));
+}
+
+TEST(XmlDocumentTest, ReadsEveryLegalFormAsBefore) {
+  const std::string_view text =
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!-- a comment - with a dash -->\n"
+      "<a b=\"&lt;&gt;&amp;&apos;&quot;\" c='x > y' d=\"&#65;&#x42;&#x1F600;\" e='\"' f=\"]]>\">\n"
+      "  <?pi any &text; <here>?>\n"
+      "  <b>&lt;&gt;&amp;&apos;&quot;&#67;&#x44;</b>\n"
+      "  <c><![CDATA[<not> & ]] a tag]]></c>\n"
+      "  <d>] ]> -- ></d>\n"
+      "  <e\n    g = 'spaced' />\n"
+      "  <!---->\n"
+      "  <!--->-->\n"
+      "</a>\n"
+      "<!-- after -->\n";
+  const pugi::xml_document document = ParseXml(text);
+  const pugi::xml_node a = document.child("a");
+  EXPECT_STREQ(a.attribute("b").value(), "<>&'\"");
+  EXPECT_STREQ(a.attribute("c").value(), "x > y");
+  EXPECT_STREQ(a.attribute("d").value(), "AB\xF0\x9F\x98\x80");
+  EXPECT_STREQ(a.attribute("f").value(), "]]>");
+  EXPECT_STREQ(a.child_value("b"), "<>&'\"CD");
+  EXPECT_STREQ(a.child("c").first_child().value(), "<not> & ]] a tag");
+  EXPECT_STREQ(a.child_value("d"), "] ]> -- >");
+  EXPECT_STREQ(a.child("e").attribute("g").value(), "spaced");
+  EXPECT_EQ(Written(ParseXml(Written(document))), Written(document));
+}
+
+}  // namespace
+}  // namespace Game::Core::Util
