@@ -36,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Engine::ReadFile;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -491,6 +492,45 @@ TEST(PushedGameDataTest, WhoseConditionsShareTheirPartsStartsTheGame) {
   ASSERT_NE(rewards, nullptr);
   EXPECT_EQ(rewards->Count().GetValue(Game::Core::Model::Model::Instance().User()), 1)
       << "the trigger ran once";
+}
+
+TEST(PushedGameDataTest, ThatIsNotWellFormedOrHasAnObjectWithoutAnIdIsRefusedWithItsLine) {
+  const struct {
+    const char* fault;
+    /// Put in a line of its own, inside the game data object or before it.
+    const char* text;
+    bool atTheTop;
+  } pushes[] = {
+      {"A '&' that begins no reference", "<x>fish & chips</x>", false},
+      {"'<' in an attribute value", R"(<x a="1 < 2"/>)", false},
+      {"'--' in a comment", "<!-- one -- two -->", false},
+      {"Undefined entity 'nope'", R"(<x id="&nope;"/>)", false},
+      {"The attribute 'count' is repeated", R"(<x count="1" count="x"/>)", false},
+      {"']]>' in text", "<x>]]></x>", false},
+      {"invalid root object item", "<item/>", true},
+  };
+  PushedGame game;
+  game.Push("2");
+  ASSERT_EQ(game.Play(), "2");
+
+  int version = 3;
+  for (const auto& [fault, text, atTheTop] : pushes) {
+    SCOPED_TRACE(text);
+    const LogCapture log;
+    const std::string opening = fmt::format(R"(<game_data id="game" version="{}">)", version);
+    game.Push(std::to_string(version++), {{"game.xml", opening,
+                                           atTheTop ? fmt::format("{}\n{}", text, opening)
+                                                    : fmt::format("{}\n{}", opening, text)}});
+    const std::string& published = game.published.at("/game.xml");
+    const auto line =
+        std::count(published.begin(), published.begin() + published.find(text), '\n') + 1;
+
+    EXPECT_EQ(game.Play(), "2");
+    EXPECT_THAT(log.Warnings(),
+                Contains(AllOf(HasSubstr("/game.xml: "),
+                               HasSubstr(fmt::format("{} in line {}", fault, line)))));
+  }
+  EXPECT_EQ(game.Downloads(), 8U);
 }
 
 TEST(PushedGameDataTest, ThatCannotStartTheGameGivesWayToTheLastThatCould) {

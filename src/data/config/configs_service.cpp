@@ -10,6 +10,7 @@
 #include "data/config/settings_list.h"
 #include "data/model/game_data_manifest.h"
 #include "data/serial/xml/xml_deserializer.h"
+#include "data/serial/xml/xml_util.h"
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
 #include "engine/device/system_language.h"
@@ -60,7 +61,8 @@ std::optional<pugi::xml_document> ReadBuildList(bool needsConfig, bool needsLoca
 
 bool HasRootObject(const pugi::xml_document& config, const std::string& id) {
   return config.document_element().find_child([&id](pugi::xml_node object) {
-    return id == object.attribute("id").value() || id == object.child_value("id");
+    return Util::XmlExtensions::IsElement(object) &&
+           Util::XmlExtensions::RootObjectId(object) == id;
   });
 }
 
@@ -309,6 +311,8 @@ LoadXmlsCommand& ConfigsService::PrepareDownload(std::vector<std::string> addres
 void ConfigsService::DownloadConfig(std::vector<std::string> addresses, OnDocument onDone,
                                     OnFailure onFailure) {
   LoadXmlsCommand& download = PrepareDownload(std::move(addresses), std::move(onDone), onFailure);
+  // Once merged, an object no longer knows the file and line it came from.
+  download.SetCheck(&Util::XmlExtensions::RequireRootObjectIds);
   Count(download);
   download.Execute();
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the moved std::function.

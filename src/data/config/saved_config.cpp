@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/serial/xml/xml_util.h"
 #include "engine/codec/digest.h"
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
@@ -58,7 +59,9 @@ std::shared_ptr<pugi::xml_document> LoadConfig() {
   std::shared_ptr<pugi::xml_document> config;
   WithFile(CONFIG_FILE, [&config](const auto& path) {
     if (!exists(path)) return;
-    config = std::make_shared<pugi::xml_document>(Util::ParseXml(Engine::ReadFile(path)));
+    const std::string text = Engine::ReadFile(path);
+    config = std::make_shared<pugi::xml_document>(Util::ParseXml(text));
+    Util::XmlExtensions::RequireRootObjectIds(config->document_element(), text);
   });
   return config;
 }

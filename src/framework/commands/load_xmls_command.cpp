@@ -14,9 +14,11 @@ namespace {
 constexpr float FILE_WEIGHT = 1;
 
 /// Returns what is wrong with the text, if anything.
-std::optional<std::string> AppendChildren(const std::string& text, pugi::xml_node root) {
+std::optional<std::string> AppendChildren(const std::string& text, pugi::xml_node root,
+                                          const LoadXmlsCommand::Check& check) {
   try {
     const auto document = Util::ParseXml(text);
+    if (check) check(document.document_element(), text);
     for (const auto child : document.document_element()) root.append_copy(child);
     return std::nullopt;
   } catch (const Util::XmlError& error) {
@@ -67,8 +69,9 @@ void LoadXmlsCommand::OnProgress(std::size_t index, float progress) {
 }
 
 void LoadXmlsCommand::OnReply(const Engine::WebReply& reply) {
-  const auto fault =
-      reply.Succeeded() ? AppendChildren(reply.body, _merged->document_element()) : reply.error;
+  const auto fault = reply.Succeeded()
+                         ? AppendChildren(reply.body, _merged->document_element(), _check)
+                         : reply.error;
   if (fault) {
     Fail(fmt::format("{}: {}", reply.url, *fault));
   } else if (++_mergedCount == _files.size()) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/web/web_request.h"
@@ -12,7 +15,8 @@
 
 namespace pugi {
 class xml_document;
-}
+class xml_node;
+}  // namespace pugi
 
 namespace Game::Core {
 
@@ -29,6 +33,10 @@ class LoadXmlsCommand : public AbstractCommand, public Util::Progress::Progressi
   void SetTimeout(double seconds) { _timeout = seconds; }
   /// How large each file may be, as `Engine::WebRequest::maxReplyBytes`.
   void SetMaxFileBytes(std::size_t bytes) { _maxFileBytes = bytes; }
+  /// Looks at each file's root element, given with the text it was parsed from, before its
+  /// children are merged. A `Util::XmlError` that it throws is that file's fault.
+  using Check = std::function<void(pugi::xml_node root, std::string_view text)>;
+  void SetCheck(Check check) { _check = std::move(check); }
   void Execute() override;
 
   float Weight() const override;
@@ -43,6 +51,7 @@ class LoadXmlsCommand : public AbstractCommand, public Util::Progress::Progressi
   std::vector<std::string> _files;
   double _timeout = 0;
   std::size_t _maxFileBytes = Engine::WebRequest::DEFAULT_MAX_REPLY_BYTES;
+  Check _check;
   std::vector<float> _filesProgress;
   std::vector<Engine::WebTransfer> _transfers;
   std::shared_ptr<pugi::xml_document> _merged;

@@ -19,6 +19,7 @@ namespace {
 
 using Core::Service::Configs::ConfigsService;
 using Core::Settings::ConfigSourceData;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -431,12 +432,22 @@ TEST_F(ConfigsServiceTest, WhileTheServersTableIsOnItsWayTheSavedOneShowsAndNoth
 
 TEST_F(ConfigsServiceTest, AnUnreadableSavedCopyGivesWayToTheBuild) {
   _server.Stop();
-  for (const char* copy : {"<root version='1'><toy", "<root version='1'><kite id='k'/></root>"}) {
+  const std::pair<const char*, const char*> copies[] = {
+      {"<root version='1'><toy",
+       "config.xml is of no use: Error parsing start element tag in line 1"},
+      {"<root version='1'><kite id='k'/></root>", "classId kite does not exist"},
+      {"<root version='1'>\n<toy id='a'/>\n<toy/></root>",
+       "config.xml is of no use: invalid root object toy in line 3"},
+      {"<root version='1'>\n<toy id='a' cost='1' cost='x'/></root>",
+       "config.xml is of no use: The attribute 'cost' is repeated in line 2"},
+  };
+  for (const auto& [copy, why] : copies) {
     Engine::WriteFile(Saved("config.xml"), copy);
     Engine::WriteFile(Saved("localization.csv"), "\"cut");
 
     EXPECT_EQ(Start(), "build");
     EXPECT_EQ(TableOrigin(), "build");
+    EXPECT_THAT(_log.Warnings(), Contains(HasSubstr(why))) << copy;
   }
 }
 

@@ -131,7 +131,9 @@ TEST_F(XmlFormatTest, ALibraryObjectNamedTwiceIsReadTwice) {
 
 TEST_F(XmlFormatTest, MistakesAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"(<toy/>)", "invalid root object toy"},
+      {"<toy id='a'/>\n<!-- <toy/> -->\n<toy><id>b</id>\n</toy><toy/>",
+       "invalid root object toy in line 4"},
+      {"\xEF\xBB\xBF<toy id='a'/>\n<toy/>", "invalid root object toy in line 2"},
       {R"(<kite id="a"/>)", "definition with classId kite does not exist!"},
       {R"(<toy id="a" twin="b"/>)", "Invalid link b"},
       {R"(<toy id="a">text</toy>)", "Invalid link text"},

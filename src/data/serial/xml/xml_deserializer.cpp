@@ -1,5 +1,6 @@
 #include "data/serial/xml/xml_deserializer.h"
 
+#include "data/serial/document.h"
 #include "data/serial/xml/xml_read_context.h"
 #include "framework/xml/xml_document.h"
 
@@ -8,6 +9,13 @@ namespace Game::Core::Serial::Xml {
 Value XMLDeserializer::Deserialize(std::string_view text, const Definition& definition) {
   return ReadDocument(definition, [&] {
     const pugi::xml_document document = Util::ParseXml(text);
+    // The text still knows the line of each object at the top of a document.
+    const bool readsRootObjects =
+        _format == XmlFormat::Current &&
+        dynamic_cast<Basic::DefaultDocument*>(definition.instance.Object()) != nullptr;
+    if (readsRootObjects) {
+      Util::XmlExtensions::RequireRootObjectIds(document.document_element(), text);
+    }
     return ReadElement(document.document_element(), definition);
   });
 }

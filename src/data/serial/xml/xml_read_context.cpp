@@ -112,8 +112,8 @@ std::unique_ptr<ISerialReadContext> SerialReadXmlInfoV2::RootContext(pugi::xml_n
                                                                      const Definition& definition) {
   auto context =
       std::make_unique<SerialReadXmlInfoV2>(_deserializer, std::string_view(), element, definition);
-  std::optional<std::string> id = context->ReadText("id");
-  if (!id) throw DataError(std::string("invalid root object ") + element.name());
+  std::optional<std::string> id = XmlExtensions::RootObjectId(element);
+  if (!id) throw DataError(XmlExtensions::InvalidRootObject(element));
   context->SetKey(std::move(*id));
   return context;
 }

@@ -1,5 +1,9 @@
 #include "data/serial/xml/xml_util.h"
 
+#include <fmt/core.h>
+
+#include "framework/xml/xml_document.h"
+
 namespace Game::Core::Util {
 
 pugi::xml_node XmlExtensions::GetFirstProperChild(pugi::xml_node node) {
@@ -44,6 +48,27 @@ std::string XmlExtensions::InnerText(pugi::xml_node node) {
     return false;
   });
   return text;
+}
+
+std::optional<std::string> XmlExtensions::RootObjectId(pugi::xml_node element) {
+  if (const auto attribute = Attribute(element, "id")) return attribute.value();
+  if (const auto child = Child(element, "id")) return InnerText(child);
+  return std::nullopt;
+}
+
+std::string XmlExtensions::InvalidRootObject(pugi::xml_node element, std::string_view text) {
+  std::string problem = fmt::format("invalid root object {}", element.name());
+  const std::ptrdiff_t offset = element.offset_debug();
+  if (!text.empty() && offset >= 0) {
+    problem += fmt::format(" in line {}", LineAt(text, static_cast<std::size_t>(offset)));
+  }
+  return problem;
+}
+
+void XmlExtensions::RequireRootObjectIds(pugi::xml_node root, std::string_view text) {
+  for (const pugi::xml_node child : root) {
+    if (IsElement(child) && !RootObjectId(child)) throw XmlError(InvalidRootObject(child, text));
+  }
 }
 
 }  // namespace Game::Core::Util

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,16 @@ class XmlExtensions {
 
   /// The text of `node` and all that is inside it, joined.
   static std::string InnerText(pugi::xml_node node);
+
+  /// The id of an object at the top of a document: the text of its "id" attribute when it has
+  /// one, otherwise the text of its first child element "id".
+  static std::optional<std::string> RootObjectId(pugi::xml_node element);
+  /// What is wrong with a root object that has no id. When `text` is what the element was parsed
+  /// from, that says in which line it stands.
+  static std::string InvalidRootObject(pugi::xml_node element, std::string_view text = {});
+  /// Refuses, as `XmlError`, the first element under `root` that has no id. `text` is what the
+  /// document was parsed from.
+  static void RequireRootObjectIds(pugi::xml_node root, std::string_view text);
 };
 
 }  // namespace Game::Core::Util
