@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,15 +28,21 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 /// A byte that a name may hold, as far as the parser has not already judged it.
-bool IsNameByte(char c) {
+constexpr bool IsNameByte(char c) {
   return IsLetter(c) || IsDigit(c) || c == '_' || c == ':' || c == '.' || c == '-' ||
          static_cast<unsigned char>(c) >= 0x80;
 }
+
+constexpr std::array<bool, 256> NAME_BYTES = [] {
+  std::array<bool, 256> bytes{};
+  for (int c = 0; c < 256; ++c) bytes.at(c) = IsNameByte(static_cast<char>(c));
+  return bytes;
+}();
 
 /// The value of a digit, or none.
 std::optional<std::uint32_t> DigitValue(char c, bool isHex) {
@@ -45,8 +52,35 @@ std::optional<std::uint32_t> DigitValue(char c, bool isHex) {
   return std::nullopt;
 }
 
+// Tests of eight bytes at once: most of a document is none of what is looked for.
+constexpr std::uint64_t ONES = 0x0101'0101'0101'0101;
+constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
+
+/// Whether a byte of the word is `c`.
+constexpr bool HasByte(std::uint64_t word, char c) {
+  const std::uint64_t differences = word ^ (ONES * static_cast<unsigned char>(c));
+  return ((differences - ONES) & ~differences & HIGH_BITS) != 0;
+}
+
+/// Whether a byte of the word is below a space or outside ASCII.
+constexpr bool HasControlOrHigh(std::uint64_t word) {
+  return (((word - ONES * ' ') | word) & HIGH_BITS) != 0;
+}
+
+constexpr bool IsPlainText(std::uint64_t word) {
+  return !HasControlOrHigh(word) && !HasByte(word, '<') && !HasByte(word, '&') &&
+         !HasByte(word, ']');
+}
+
+constexpr bool IsPlainValue(std::uint64_t word) {
+  return !HasControlOrHigh(word) && !HasByte(word, '<') && !HasByte(word, '&') &&
+         !HasByte(word, '"') && !HasByte(word, '\'');
+}
+
+constexpr bool IsPlainMarkup(std::uint64_t word) { return !HasControlOrHigh(word); }
+
 /// What a byte may start in a stretch of text, for the checks that the parser leaves out.
-enum class Mark : std::uint8_t { None, Reference, Bracket, Less, Control, NonCharacter };
+enum class Mark : std::uint8_t { None, Reference, Bracket, Less, Quote, Control, NonCharacter };
 
 constexpr std::array<Mark, 256> MARKS = [] {
   std::array<Mark, 256> marks{};
@@ -56,6 +90,8 @@ constexpr std::array<Mark, 256> MARKS = [] {
   marks['&'] = Mark::Reference;
   marks[']'] = Mark::Bracket;
   marks['<'] = Mark::Less;
+  marks['"'] = Mark::Quote;
+  marks['\''] = Mark::Quote;
   // U+FFFE and U+FFFF begin with it.
   marks[0xEF] = Mark::NonCharacter;
   return marks;
@@ -73,9 +109,7 @@ class WellFormedness {
     std::size_t at = _text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
     const std::size_t start = at;
     while (at < _text.size()) {
-      const std::size_t tag = std::min(_text.find('<', at), _text.size());
-      CheckText(at, tag);
-      at = tag;
+      at = Text(at);
       if (at == _text.size()) break;
       const std::string_view rest = _text.substr(at);
       if (rest.starts_with("<!--")) {
@@ -107,18 +141,39 @@ class WellFormedness {
 
   char At(std::size_t at) const { return at < _text.size() ? _text[at] : '\0'; }
 
-  /// Character data, outside any markup.
-  void CheckText(std::size_t from, std::size_t to) {
+  /// Passes over whole words of which `isPlain` holds.
+  template <bool (*isPlain)(std::uint64_t)>
+  std::size_t Skip(std::size_t at) const {
+    for (std::uint64_t word = 0; at + sizeof word <= _text.size(); at += sizeof word) {
+      std::memcpy(&word, _text.data() + at, sizeof word);
+      if (!isPlain(word)) break;
+    }
+    return at;
+  }
+
+  Mark MarkOf(std::size_t at) const { return MARKS[static_cast<unsigned char>(_text[at])]; }
+
+  std::size_t NameEnd(std::size_t at) const {
+    while (at < _text.size() && NAME_BYTES[static_cast<unsigned char>(_text[at])]) ++at;
+    return at;
+  }
+
+  /// Checks the character data from `at`, outside any markup, and returns where it ends.
+  std::size_t Text(std::size_t at) const {
     if (_depth == 0) {
-      for (std::size_t at = from; at < to; ++at) {
+      for (; at < _text.size() && _text[at] != '<'; ++at) {
         if (!IsSpace(_text[at])) Fail(_text, at, "There is more than the root element");
       }
-      return;
+      return at;
     }
-    for (std::size_t at = from; at < to; ++at) {
-      switch (MARKS.at(static_cast<unsigned char>(_text[at]))) {
-        case Mark::None:
+    // Most text is the white space between two tags.
+    while (at < _text.size() && IsSpace(_text[at])) ++at;
+    for (; (at = Skip<IsPlainText>(at)) < _text.size(); ++at) {
+      switch (MarkOf(at)) {
         case Mark::Less:
+          return at;
+        case Mark::None:
+        case Mark::Quote:
           break;
         case Mark::Reference:
           at = Reference(at) - 1;
@@ -131,13 +186,19 @@ class WellFormedness {
           CheckCharacter(at);
       }
     }
+    return at;
   }
 
-  void CheckAttributeValue(std::size_t from, std::size_t to) const {
-    for (std::size_t at = from; at < to; ++at) {
-      switch (MARKS.at(static_cast<unsigned char>(_text[at]))) {
+  /// Checks the attribute value that begins after the quote at `at`, and returns where it ends.
+  std::size_t AttributeValue(std::size_t at) const {
+    const char quote = _text[at];
+    for (++at; (at = Skip<IsPlainValue>(at)) < _text.size(); ++at) {
+      switch (MarkOf(at)) {
         case Mark::None:
         case Mark::Bracket:
+          break;
+        case Mark::Quote:
+          if (_text[at] == quote) return at;
           break;
         case Mark::Reference:
           at = Reference(at) - 1;
@@ -149,20 +210,20 @@ class WellFormedness {
           CheckCharacter(at);
       }
     }
+    Fail(_text, at, "The text ends inside markup");
   }
 
   /// Comments, sections of character data and processing instructions, where a reference is text.
   void CheckCharacters(std::size_t from, std::size_t to) const {
-    for (std::size_t at = from; at < to; ++at) {
-      const Mark mark = MARKS.at(static_cast<unsigned char>(_text[at]));
+    for (std::size_t at = from; (at = Skip<IsPlainMarkup>(at)) < to; ++at) {
+      const Mark mark = MarkOf(at);
       if (mark == Mark::Control || mark == Mark::NonCharacter) CheckCharacter(at);
     }
   }
 
   void CheckCharacter(std::size_t at) const {
     const std::string_view rest = _text.substr(at, 3);
-    if (rest == "\xEF\xBF\xBE" || rest == "\xEF\xBF\xBF" ||
-        MARKS.at(static_cast<unsigned char>(_text[at])) == Mark::Control) {
+    if (rest == "\xEF\xBF\xBE" || rest == "\xEF\xBF\xBF" || MarkOf(at) == Mark::Control) {
       Fail(_text, at, "A character that XML does not allow");
     }
   }
@@ -186,7 +247,7 @@ class WellFormedness {
       }
       return end + 1;
     }
-    while (IsNameByte(At(end))) ++end;
+    end = NameEnd(end);
     if (end == at + 1 || At(end) != ';') Fail(_text, at, "A '&' that begins no reference");
     const std::string_view name = _text.substr(at + 1, end - at - 1);
     if (name != "lt" && name != "gt" && name != "amp" && name != "apos" && name != "quot") {
@@ -210,8 +271,7 @@ class WellFormedness {
   }
 
   std::size_t Instruction(std::size_t at, std::size_t start) const {
-    std::size_t name = at + 2;
-    while (IsNameByte(At(name))) ++name;
+    const std::size_t name = NameEnd(at + 2);
     const std::string_view target = _text.substr(at + 2, name - at - 2);
     const bool isDeclaration = target.size() == 3 &&
                                std::tolower(static_cast<unsigned char>(target[0])) == 'x' &&
@@ -227,8 +287,7 @@ class WellFormedness {
     if (_depth == 0 && _hasRoot) Fail(_text, at, "There is more than the root element");
     if (_depth >= MAX_ELEMENT_DEPTH) Fail(_text, at, "The document is nested too deeply");
     _hasRoot = true;
-    std::size_t end = at + 1;
-    while (IsNameByte(At(end))) ++end;
+    std::size_t end = NameEnd(at + 1);
     _attributes.clear();
     for (;;) {
       while (IsSpace(At(end))) ++end;
@@ -242,14 +301,11 @@ class WellFormedness {
         break;
       }
       const std::size_t name = end;
-      while (IsNameByte(At(end))) ++end;
+      end = NameEnd(end);
       _attributes.emplace_back(_text.substr(name, end - name), name);
       while (IsSpace(At(end)) || At(end) == '=') ++end;
-      const char quote = At(end);
-      if (quote != '"' && quote != '\'') Fail(_text, end, "An attribute's value is not quoted");
-      const std::size_t close = Find(quote, end + 1);
-      CheckAttributeValue(end + 1, close);
-      end = close + 1;
+      if (At(end) != '"' && At(end) != '\'') Fail(_text, end, "An attribute's value is not quoted");
+      end = AttributeValue(end) + 1;
     }
     CheckAttributeNames();
     return end;

@@ -21,7 +21,7 @@ TEST(XmlDocumentTest, RefusesTextThatIsNotXmlWithTheLineOfItsFault) {
     const char* problem;
   };
   const Case cases[] = {
-      {"<a>\n x & y</a>", "A '&' that begins no reference in line 2"},
+      {"<a>\n fish and chips & peas</a>", "A '&' that begins no reference in line 2"},
       {"<a>\n&amp</a>", "A '&' that begins no reference in line 2"},
       {"<a>\n&amp x;</a>", "A '&' that begins no reference in line 2"},
       {"<a>\n&;</a>", "A '&' that begins no reference in line 2"},
@@ -36,15 +36,16 @@ TEST(XmlDocumentTest, RefusesTextThatIsNotXmlWithTheLineOfItsFault) {
       {"<a\n b='&#xD800;'/>", "Invalid character reference in line 2"},
       {"<a\n b='&#0;'/>", "Invalid character reference in line 2"},
       {"<a\n b='&#99999999999;'/>", "Invalid character reference in line 2"},
-      {"<a\n b='x<y'/>", "'<' in an attribute value in line 2"},
+      {"<a\n b='one, two and three < four'/>", "'<' in an attribute value in line 2"},
       {"<a>\n<!-- a -- b --></a>", "'--' in a comment in line 2"},
       {"<a>\n<!-- a ---></a>", "'--' in a comment in line 2"},
       {"<a\n count='1'\n count='x'/>", "The attribute 'count' is repeated in line 3"},
-      {"<a>\n]]></a>", "']]>' in text in line 2"},
+      {"<a>\nthe end of a section ]]></a>", "']]>' in text in line 2"},
       {"<a>\n\x01</a>", "A character that XML does not allow in line 2"},
       {"<a\n b='\x1F'/>", "A character that XML does not allow in line 2"},
       {"<a>\n\xEF\xBF\xBE</a>", "A character that XML does not allow in line 2"},
-      {"<a>\n<!-- \xEF\xBF\xBF --></a>", "A character that XML does not allow in line 2"},
+      {"<a>\n<!-- a long and plain comment \xEF\xBF\xBF --></a>",
+       "A character that XML does not allow in line 2"},
       {"<a>\n<?xml version='1.0'?></a>",
        "An XML declaration is allowed only at the start in line 2"},
       {" <?xml version='1.0'?><a/>", "An XML declaration is allowed only at the start in line 1"},
@@ -61,6 +62,16 @@ TEST(XmlDocumentTest, RefusesTextThatIsNotXmlWithTheLineOfItsFault) {
       ADD_FAILURE() << "accepted: " << text;
     } catch (const XmlError& error) {
       EXPECT_STREQ(error.what(), problem) << text;
+    }
+  }
+  // Plain text is passed over eight bytes at a time; a fault is found at any place in them.
+  for (std::size_t before = 0; before < 24; ++before) {
+    const std::string plain(before, 'x');
+    for (const std::string& text :
+         {"<a>" + plain + "&</a>", "<a>" + plain + "\x02</a>", "<a>" + plain + "]]></a>",
+          "<a b='" + plain + "<'/>", "<a b='" + plain + "\x02'/>",
+          "<a><!--" + plain + "\x02--></a>"}) {
+      EXPECT_THROW(ParseXml(text), XmlError) << text;
     }
   }
 }
