@@ -21,6 +21,9 @@ namespace {
 constexpr int MAX_ELEMENT_DEPTH = 1024;
 constexpr std::size_t FEW_ATTRIBUTES = 8;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+/// A control character other than white space is refused as it stands. As a reference it is let
+/// through, since that is how the library writes one, and saved files may hold it.
+constexpr std::string_view CONTROL_CHARACTER = "A control character";
 
 [[noreturn]] void Fail(std::string_view text, std::size_t offset, std::string_view problem) {
   throw XmlError(fmt::format("{} in line {}", problem, LineAt(text, offset)));
@@ -62,25 +65,24 @@ constexpr bool HasByte(std::uint64_t word, char c) {
   return ((differences - ONES) & ~differences & HIGH_BITS) != 0;
 }
 
-/// Whether a byte of the word is below a space or outside ASCII.
-constexpr bool HasControlOrHigh(std::uint64_t word) {
-  return (((word - ONES * ' ') | word) & HIGH_BITS) != 0;
+/// Whether a byte of the word is below a space.
+constexpr bool HasControl(std::uint64_t word) {
+  return ((word - ONES * ' ') & ~word & HIGH_BITS) != 0;
 }
 
 constexpr bool IsPlainText(std::uint64_t word) {
-  return !HasControlOrHigh(word) && !HasByte(word, '<') && !HasByte(word, '&') &&
-         !HasByte(word, ']');
+  return !HasControl(word) && !HasByte(word, '<') && !HasByte(word, '&') && !HasByte(word, ']');
 }
 
 constexpr bool IsPlainValue(std::uint64_t word) {
-  return !HasControlOrHigh(word) && !HasByte(word, '<') && !HasByte(word, '&') &&
-         !HasByte(word, '"') && !HasByte(word, '\'');
+  return !HasControl(word) && !HasByte(word, '<') && !HasByte(word, '&') && !HasByte(word, '"') &&
+         !HasByte(word, '\'');
 }
 
-constexpr bool IsPlainMarkup(std::uint64_t word) { return !HasControlOrHigh(word); }
+constexpr bool IsPlainMarkup(std::uint64_t word) { return !HasControl(word); }
 
 /// What a byte may start in a stretch of text, for the checks that the parser leaves out.
-enum class Mark : std::uint8_t { None, Reference, Bracket, Less, Quote, Control, NonCharacter };
+enum class Mark : std::uint8_t { None, Reference, Bracket, Less, Quote, Control };
 
 constexpr std::array<Mark, 256> MARKS = [] {
   std::array<Mark, 256> marks{};
@@ -92,15 +94,13 @@ constexpr std::array<Mark, 256> MARKS = [] {
   marks['<'] = Mark::Less;
   marks['"'] = Mark::Quote;
   marks['\''] = Mark::Quote;
-  // U+FFFE and U+FFFF begin with it.
-  marks[0xEF] = Mark::NonCharacter;
   return marks;
 }();
 
 /// Holds text that the parser has taken to the rules of XML that it does not keep itself. The
 /// parser leaves undefined entities and stray ampersands as they stand, lets `<` into attribute
 /// values, `--` into comments and `]]>` into text, keeps the first of a repeated attribute, and
-/// reads bytes that are no XML characters. Each is refused here with its line, in one pass.
+/// reads control characters. Each is refused here with its line, in one pass.
 class WellFormedness {
  public:
   explicit WellFormedness(std::string_view text) : _text(text) {}
@@ -182,8 +182,7 @@ class WellFormedness {
           if (_text.substr(at, 3) == "]]>") Fail(_text, at, "']]>' in text");
           break;
         case Mark::Control:
-        case Mark::NonCharacter:
-          CheckCharacter(at);
+          Fail(_text, at, CONTROL_CHARACTER);
       }
     }
     return at;
@@ -206,8 +205,7 @@ class WellFormedness {
         case Mark::Less:
           Fail(_text, at, "'<' in an attribute value");
         case Mark::Control:
-        case Mark::NonCharacter:
-          CheckCharacter(at);
+          Fail(_text, at, CONTROL_CHARACTER);
       }
     }
     Fail(_text, at, "The text ends inside markup");
@@ -216,15 +214,7 @@ class WellFormedness {
   /// Comments, sections of character data and processing instructions, where a reference is text.
   void CheckCharacters(std::size_t from, std::size_t to) const {
     for (std::size_t at = from; (at = Skip<IsPlainMarkup>(at)) < to; ++at) {
-      const Mark mark = MarkOf(at);
-      if (mark == Mark::Control || mark == Mark::NonCharacter) CheckCharacter(at);
-    }
-  }
-
-  void CheckCharacter(std::size_t at) const {
-    const std::string_view rest = _text.substr(at, 3);
-    if (rest == "\xEF\xBF\xBE" || rest == "\xEF\xBF\xBF" || MarkOf(at) == Mark::Control) {
-      Fail(_text, at, "A character that XML does not allow");
+      if (MarkOf(at) == Mark::Control) Fail(_text, at, CONTROL_CHARACTER);
     }
   }
 

@@ -41,11 +41,9 @@ TEST(XmlDocumentTest, RefusesTextThatIsNotXmlWithTheLineOfItsFault) {
       {"<a>\n<!-- a ---></a>", "'--' in a comment in line 2"},
       {"<a\n count='1'\n count='x'/>", "The attribute 'count' is repeated in line 3"},
       {"<a>\nthe end of a section ]]></a>", "']]>' in text in line 2"},
-      {"<a>\n\x01</a>", "A character that XML does not allow in line 2"},
-      {"<a\n b='\x1F'/>", "A character that XML does not allow in line 2"},
-      {"<a>\n\xEF\xBF\xBE</a>", "A character that XML does not allow in line 2"},
-      {"<a>\n<!-- a long and plain comment \xEF\xBF\xBF --></a>",
-       "A character that XML does not allow in line 2"},
+      {"<a>\n\x01</a>", "A control character in line 2"},
+      {"<a\n b='\x1F'/>", "A control character in line 2"},
+      {"<a>\n<!-- a long and plain comment \x7F\x0B --></a>", "A control character in line 2"},
       {"<a>\n<?xml version='1.0'?></a>",
        "An XML declaration is allowed only at the start in line 2"},
       {" <?xml version='1.0'?><a/>", "An XML declaration is allowed only at the start in line 1"},
@@ -110,6 +108,22 @@ TEST(XmlDocumentTest, ReadsEveryLegalFormAsBefore) {
   EXPECT_STREQ(a.child_value("d"), "] ]> -- >");
   EXPECT_STREQ(a.child("e").attribute("g").value(), "spaced");
   EXPECT_EQ(Written(ParseXml(Written(document))), Written(document));
+}
+
+TEST(XmlDocumentTest, WhatItWritesOfAnyTextReadsBack) {
+  std::string awkward = "& &amp; < > ]]> -- ' \" \t\r\n \xEF\xBF\xBE \xEF\xBF\xBF";
+  for (char c = 1; c < ' '; ++c) awkward += c;
+  pugi::xml_document document;
+  pugi::xml_node element = document.append_child("a");
+  element.append_attribute("b").set_value(awkward.c_str());
+  element.append_child(pugi::node_pcdata).set_value(awkward.c_str());
+  element.append_child("c").append_child(pugi::node_pcdata).set_value("x");
+
+  for (const unsigned int flags : {pugi::format_raw, pugi::format_default}) {
+    const pugi::xml_document read = ParseXml(WriteXml(document, flags, "  "));
+    EXPECT_EQ(read.child("a").attribute("b").value(), awkward);
+    EXPECT_EQ(read.child("a").first_child().value(), awkward);
+  }
 }
 
 }  // namespace
