@@ -47,6 +47,18 @@ constexpr std::array<bool, 256> NAME_BYTES = [] {
   return bytes;
 }();
 
+/// Whether a character beyond ASCII may stand in a name, and first in it.
+bool IsNameCharacter(char32_t c, bool isFirst) {
+  constexpr std::pair<char32_t, char32_t> FIRST[] = {
+      {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},
+      {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F}, {0x2C00, 0x2FEF},
+      {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
+  constexpr std::pair<char32_t, char32_t> FURTHER[] = {
+      {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}};
+  const auto holds = [c](const auto& range) { return c >= range.first && c <= range.second; };
+  return std::ranges::any_of(FIRST, holds) || (!isFirst && std::ranges::any_of(FURTHER, holds));
+}
+
 /// The value of a digit, or none.
 std::optional<std::uint32_t> DigitValue(char c, bool isHex) {
   if (IsDigit(c)) return static_cast<std::uint32_t>(c - '0');
@@ -158,6 +170,27 @@ class WellFormedness {
     return at;
   }
 
+  /// The end of the element's or attribute's name at `at`. The parser has judged its ASCII.
+  std::size_t Name(std::size_t at) const {
+    const std::size_t start = at;
+    while (at < _text.size()) {
+      const auto byte = static_cast<unsigned char>(_text[at]);
+      if (byte < 0x80) {
+        if (!NAME_BYTES[byte]) break;
+        ++at;
+        continue;
+      }
+      // Valid UTF-8, as the text has been held to.
+      const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+      const char32_t character = Engine::DecodeUtf8(_text.substr(at, length)).front();
+      if (!IsNameCharacter(character, at == start)) {
+        Fail(_text, at, "A character that no name may hold");
+      }
+      at += length;
+    }
+    return at;
+  }
+
   /// Checks the character data from `at`, outside any markup, and returns where it ends.
   std::size_t Text(std::size_t at) const {
     if (_depth == 0) {
@@ -263,21 +296,73 @@ class WellFormedness {
   std::size_t Instruction(std::size_t at, std::size_t start) const {
     const std::size_t name = NameEnd(at + 2);
     const std::string_view target = _text.substr(at + 2, name - at - 2);
-    const bool isDeclaration = target.size() == 3 &&
-                               std::tolower(static_cast<unsigned char>(target[0])) == 'x' &&
-                               std::tolower(static_cast<unsigned char>(target[1])) == 'm' &&
-                               std::tolower(static_cast<unsigned char>(target[2])) == 'l';
-    if (isDeclaration && at != start) {
+    // No instruction may be named so in any case, and only the declaration is.
+    const bool isReserved = target.size() == 3 && (target[0] | 0x20) == 'x' &&
+                            (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l';
+    if (isReserved && at != start) {
       Fail(_text, at, "An XML declaration is allowed only at the start");
     }
-    return Enclosed(at, "<?", "?>");
+    const std::size_t end = Enclosed(at, "<?", "?>");
+    if (isReserved && !IsDeclaration(_text.substr(at + 2, end - 2 - (at + 2)))) {
+      Fail(_text, at, "The XML declaration is malformed");
+    }
+    return end;
+  }
+
+  /// Whether what stands between "<?" and "?>" is `xml version="1.x"`, then perhaps
+  /// ` encoding="..."` and ` standalone="yes"` or "no", in this order.
+  static bool IsDeclaration(std::string_view rest) {
+    const auto skipSpaces = [&rest] {
+      const std::size_t count = std::min(rest.find_first_not_of(" \t\r\n"), rest.size());
+      rest.remove_prefix(count);
+      return count;
+    };
+    // Takes one setting off the front; what is left of a malformed one is left in place.
+    const auto take = [&](std::string_view name, bool (*isValue)(std::string_view)) {
+      const std::string_view before = rest;
+      const bool isSpaced = skipSpaces() != 0;
+      if (isSpaced && rest.starts_with(name)) {
+        rest.remove_prefix(name.size());
+        skipSpaces();
+        if (rest.starts_with('=')) {
+          rest.remove_prefix(1);
+          skipSpaces();
+          const bool isQuoted = rest.starts_with('"') || rest.starts_with('\'');
+          const std::size_t close = isQuoted ? rest.find(rest[0], 1) : std::string_view::npos;
+          if (close != std::string_view::npos && isValue(rest.substr(1, close - 1))) {
+            rest.remove_prefix(close + 1);
+            return true;
+          }
+        }
+      }
+      rest = before;
+      return false;
+    };
+    if (!rest.starts_with("xml")) return false;
+    rest.remove_prefix(3);
+    if (!take("version", IsVersion)) return false;
+    take("encoding", IsEncodingName);
+    take("standalone", [](std::string_view value) { return value == "yes" || value == "no"; });
+    skipSpaces();
+    return rest.empty();
+  }
+
+  static bool IsVersion(std::string_view value) {
+    return value.size() > 2 && value.starts_with("1.") &&
+           std::ranges::all_of(value.substr(2), IsDigit);
+  }
+
+  static bool IsEncodingName(std::string_view value) {
+    return !value.empty() && IsLetter(value[0]) && std::ranges::all_of(value, [](char c) {
+      return IsLetter(c) || IsDigit(c) || c == '.' || c == '_' || c == '-';
+    });
   }
 
   std::size_t StartTag(std::size_t at) {
     if (_depth == 0 && _hasRoot) Fail(_text, at, "There is more than the root element");
     if (_depth >= MAX_ELEMENT_DEPTH) Fail(_text, at, "The document is nested too deeply");
     _hasRoot = true;
-    std::size_t end = NameEnd(at + 1);
+    std::size_t end = Name(at + 1);
     _attributes.clear();
     for (;;) {
       while (IsSpace(At(end))) ++end;
@@ -291,7 +376,7 @@ class WellFormedness {
         break;
       }
       const std::size_t name = end;
-      end = NameEnd(end);
+      end = Name(end);
       _attributes.emplace_back(_text.substr(name, end - name), name);
       while (IsSpace(At(end)) || At(end) == '=') ++end;
       if (At(end) != '"' && At(end) != '\'') Fail(_text, end, "An attribute's value is not quoted");

@@ -47,6 +47,22 @@ TEST(XmlDocumentTest, RefusesTextThatIsNotXmlWithTheLineOfItsFault) {
       {"<a>\n<?xml version='1.0'?></a>",
        "An XML declaration is allowed only at the start in line 2"},
       {" <?xml version='1.0'?><a/>", "An XML declaration is allowed only at the start in line 1"},
+      {"<?xml?>\n<a/>", "The XML declaration is malformed in line 1"},
+      {"<?xml encoding='UTF-8' version='1.0'?><a/>", "The XML declaration is malformed in line 1"},
+      {"<?xml version='2.0'?><a/>", "The XML declaration is malformed in line 1"},
+      {"<?xml version='1.0' encoding=?><a/>", "The XML declaration is malformed in line 1"},
+      {"<?xml version='1.0' standalone='maybe'?><a/>",
+       "The XML declaration is malformed in line 1"},
+      {"<?xml version='1.0' other='x'?><a/>", "The XML declaration is malformed in line 1"},
+      {"<?XML version='1.0'?><a/>", "The XML declaration is malformed in line 1"},
+      {"<a>\n<?XmL x?></a>", "An XML declaration is allowed only at the start in line 2"},
+      {"<a>\n<b\xC3\x97"
+       "c/></a>",
+       "A character that no name may hold in line 2"},
+      {"<a>\n<b c\xE2\x80\x80='1'/></a>", "A character that no name may hold in line 2"},
+      {"<a>\n<\xCC\x80"
+       "b/></a>",
+       "A character that no name may hold in line 2"},
       {"<a/>\n<b/>", "There is more than the root element in line 2"},
       {"<a/>\ntext", "There is more than the root element in line 2"},
       {"text\n<a/>", "There is more than the root element in line 1"},
@@ -85,7 +101,7 @@ TEST(XmlDocumentTest, RefusesARepeatedAttributeAmongVeryManyAtOnce) {
 
 TEST(XmlDocumentTest, ReadsEveryLegalFormAsBefore) {
   const std::string_view text =
-      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding = 'UTF-8' standalone=\"yes\" ?>\n"
       "<!-- a comment - with a dash -->\n"
       "<a b=\"&lt;&gt;&amp;&apos;&quot;\" c='x > y' d=\"&#65;&#x42;&#x1F600;\" e='\"' f=\"]]>\">\n"
       "  <?pi any &text; <here>?>\n"
@@ -95,6 +111,7 @@ TEST(XmlDocumentTest, ReadsEveryLegalFormAsBefore) {
       "  <e\n    g = 'spaced' />\n"
       "  <!---->\n"
       "  <!--->-->\n"
+      "  <\xC3\xA9t\xC3\xA9 \xCE\xB1\xCC\x80\xC2\xB7='1'/>\n"
       "</a>\n"
       "<!-- after -->\n";
   const pugi::xml_document document = ParseXml(text);
@@ -107,6 +124,7 @@ TEST(XmlDocumentTest, ReadsEveryLegalFormAsBefore) {
   EXPECT_STREQ(a.child("c").first_child().value(), "<not> & ]] a tag");
   EXPECT_STREQ(a.child_value("d"), "] ]> -- >");
   EXPECT_STREQ(a.child("e").attribute("g").value(), "spaced");
+  EXPECT_STREQ(a.child("\xC3\xA9t\xC3\xA9").attribute("\xCE\xB1\xCC\x80\xC2\xB7").value(), "1");
   EXPECT_EQ(Written(ParseXml(Written(document))), Written(document));
 }
 
