@@ -47,6 +47,12 @@ constexpr std::array<bool, 256> NAME_BYTES = [] {
   return bytes;
 }();
 
+constexpr std::array<bool, 256> NAME_ASCII = [] {
+  std::array<bool, 256> bytes = NAME_BYTES;
+  for (int c = 0x80; c < 256; ++c) bytes.at(c) = false;
+  return bytes;
+}();
+
 /// Whether a character beyond ASCII may stand in a name, and first in it.
 bool IsNameCharacter(char32_t c, bool isFirst) {
   constexpr std::pair<char32_t, char32_t> FIRST[] = {
@@ -173,13 +179,10 @@ class WellFormedness {
   /// The end of the element's or attribute's name at `at`. The parser has judged its ASCII.
   std::size_t Name(std::size_t at) const {
     const std::size_t start = at;
-    while (at < _text.size()) {
-      const auto byte = static_cast<unsigned char>(_text[at]);
-      if (byte < 0x80) {
-        if (!NAME_BYTES[byte]) break;
-        ++at;
-        continue;
-      }
+    for (;;) {
+      while (at < _text.size() && NAME_ASCII[static_cast<unsigned char>(_text[at])]) ++at;
+      const auto byte = static_cast<unsigned char>(At(at));
+      if (byte < 0x80) return at;
       // Valid UTF-8, as the text has been held to.
       const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
       const char32_t character = Engine::DecodeUtf8(_text.substr(at, length)).front();
@@ -188,7 +191,6 @@ class WellFormedness {
       }
       at += length;
     }
-    return at;
   }
 
   /// Checks the character data from `at`, outside any markup, and returns where it ends.
