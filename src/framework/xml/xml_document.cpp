@@ -117,8 +117,10 @@ constexpr std::array<Mark, 256> MARKS = [] {
 
 /// Holds text that the parser has taken to the rules of XML that it does not keep itself. The
 /// parser leaves undefined entities and stray ampersands as they stand, lets `<` into attribute
-/// values, `--` into comments and `]]>` into text, keeps the first of a repeated attribute, and
-/// reads control characters. Each is refused here with its line, in one pass.
+/// values, `--` into comments and `]]>` into text, keeps the first of a repeated attribute, reads
+/// control characters, names with characters beyond ASCII that no name may hold, any XML
+/// declaration, and drops text and elements beside the root element. Each is refused here with its
+/// line, in one pass, which also bounds how deep elements nest.
 class WellFormedness {
  public:
   explicit WellFormedness(std::string_view text) : _text(text) {}
