@@ -20,6 +20,9 @@ class XmlError : public std::runtime_error {
 /// expanded, and absurdly deep nesting.
 pugi::xml_document ParseXml(std::string_view text);
 
+/// An error that names the line of the byte at `offset`.
+XmlError ErrorAt(std::string_view text, std::size_t offset, std::string_view problem);
+
 /// The line, counted from 1, that holds the byte at `offset`.
 std::size_t LineAt(std::string_view text, std::size_t offset);
 
