@@ -46,6 +46,10 @@ bool TestApp::StepUntil(const std::function<bool()>& done, double patience, doub
 }
 
 void TestApp::Relaunch() {
+  // Work that the application left to its workers runs on past its end, as it would in a game
+  // that quits; a test that changes the data folder next must not race with it.
+  _application.reset();
+  Engine::FinishBackgroundWork();
   _application.emplace(Engine::AppInfo{.persistentDataPath = _data.Path(), .assetsPath = _assets},
                        _clock);
   // No test may open the developer's browser.

@@ -46,7 +46,8 @@ class TestApp {
   /// card, which the clock's time would otherwise outrun.
   [[nodiscard]] bool AwaitReal(const std::function<bool()>& done, double patience = 30);
 
-  /// Quits, and starts a new application on the same data folder.
+  /// Quits, lets the workers finish what it left them, and starts a new application on the same
+  /// data folder.
   void Relaunch();
 
  private:
