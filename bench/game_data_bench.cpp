@@ -1,7 +1,8 @@
 // Reading game data of 1 to 20 MB, from its text to the end of the post-read pass, beside a bare
-// parse of the same text; neither the reader's end nor the parsed document's is timed. The game
-// reads once, into memory it has never touched: that is "cold". With memory reused, the parse is
-// spared its page faults and is a much sterner yardstick.
+// parse of the same text and the parse that the reader makes, which also holds the text to the
+// rules of XML that the bare one lets pass; neither the reader's end nor the parsed document's is
+// timed. The game reads once, into memory it has never touched: that is "cold". With memory
+// reused, the parse is spared its page faults and is a much sterner yardstick.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -17,6 +18,7 @@
 #include "data/serial/xml/xml_deserializer.h"
 #include "engine/core/global.h"
 #include "framework/services/service_locator.h"
+#include "framework/xml/xml_document.h"
 
 namespace {
 
@@ -85,6 +87,20 @@ void BareParse(benchmark::State& state) {
   }
 }
 BENCHMARK(BareParse)->Apply(Sizes);
+
+void CheckedParse(benchmark::State& state) {
+  const std::string text = GameData(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareMemory(state);
+    state.ResumeTiming();
+    auto document = std::make_unique<pugi::xml_document>(Game::Core::Util::ParseXml(text));
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(CheckedParse)->Apply(Sizes);
 
 void ReadGameData(benchmark::State& state) {
   const std::string text = GameData(state);
