@@ -124,7 +124,7 @@ TEST_F(BadPictureTest, OneWhoseArchiveIsMoreThanItSaysIsRefusedAndNeverUnpacked)
   items.push_back({".bundle.new/x", "x"});
   // The first file again, under another name, from the same bytes at the archive's beginning.
   auto copy = Stored(items.front().name, items.front().bytes).header;
-  copy.name = "copy.png";
+  copy.rawName = "copy.png";
   shared.Central(copy, 0);
 
   const std::pair<std::string, std::string> archives[] = {{MakeZip(items), "kept for other use"},

@@ -39,7 +39,7 @@ std::string Zip64Field(std::initializer_list<std::uint64_t> numbers) {
 }  // namespace
 
 ZipBody Stored(std::string name, std::string_view bytes) {
-  return {.header = {.name = std::move(name),
+  return {.header = {.rawName = std::move(name),
                      .crc = Crc(bytes),
                      .compressedSize = bytes.size(),
                      .size = bytes.size()},
@@ -63,7 +63,7 @@ ZipBody Deflated(std::string name, std::string_view bytes) {
   packed.resize(stream.total_out);
   deflateEnd(&stream);
   if (result != Z_STREAM_END) throw std::runtime_error("Cannot deflate");
-  return {.header = {.name = std::move(name),
+  return {.header = {.rawName = std::move(name),
                      .method = Z_DEFLATED,
                      .crc = Crc(bytes),
                      .compressedSize = packed.size(),
@@ -80,7 +80,7 @@ void ZipBytes::PutShared(std::string& out, const ZipHeader& header, std::size_t 
   Put32(out, header.crc);
   Put32(out, _zip64 ? MAX32 : header.compressedSize);
   Put32(out, _zip64 ? MAX32 : header.size);
-  Put16(out, header.name.size());
+  Put16(out, header.rawName.size());
   Put16(out, extraSize);
 }
 
@@ -90,7 +90,7 @@ std::uint64_t ZipBytes::Local(const ZipBody& body) {
   const std::string extra = _zip64 ? Zip64Field({header.size, header.compressedSize}) : "";
   Put32(_bytes, 0x04034b50);
   PutShared(_bytes, header, extra.size());
-  _bytes += header.name + extra + body.data;
+  _bytes += header.rawName + extra + body.data;
   return offset;
 }
 
@@ -105,7 +105,7 @@ ZipBytes& ZipBytes::Central(const ZipHeader& header, std::uint64_t offset) {
   Put16(out, 0);
   Put32(out, 0);
   Put32(out, _zip64 ? MAX32 : offset);
-  out += header.name + extra;
+  out += header.rawName + extra;
   ++_count;
   return *this;
 }

@@ -4,18 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/files/zip_layout.h"
+
 namespace Testing {
 
-/// What an entry's header says of it, before its data or in the archive's directory.
-struct ZipHeader {
-  std::string name;
-  std::uint16_t flags = 0;
-  /// 0 for stored, 8 for deflated.
-  std::uint16_t method = 0;
-  std::uint32_t crc = 0;
-  std::uint64_t compressedSize = 0;
-  std::uint64_t size = 0;
-};
+/// What an entry's header says of it, before its data or in the archive's directory. A test may
+/// make the two disagree.
+using ZipHeader = Engine::ZipRecord;
 
 /// An entry's header, and its data as it lies in the archive.
 struct ZipBody {

@@ -272,7 +272,7 @@ TEST_F(ContentServiceTest, AnArchiveThatIsMoreThanItSaysIsRefusedBeforeAnythingC
   const auto sharedAt = shared.Local(zeros);
   for (int copy = 0; copy < 10; ++copy) {
     auto header = zeros.header;
-    header.name = copy == 0 ? "zeros" : "copy " + std::to_string(copy);
+    header.rawName = copy == 0 ? "zeros" : "copy " + std::to_string(copy);
     shared.Central(header, sharedAt);
   }
   ZipBytes nested;
@@ -281,7 +281,7 @@ TEST_F(ContentServiceTest, AnArchiveThatIsMoreThanItSaysIsRefusedBeforeAnythingC
   nested.Add(Stored("outer", inner.Written())).Central(zeros.header, 30 + 5);
   ZipBytes renamed;
   auto header = Stored("file", "x").header;
-  header.name = "elsewhere";
+  header.rawName = "elsewhere";
   renamed.Central(header, renamed.Local(Stored("file", "x")));
 
   const std::map<std::string, std::string> archives{

@@ -151,7 +151,7 @@ TEST(ZipArchivesTest, AreRefusedIfTheirEntriesShareBytesOrDisagreeWithTheirHeade
   shared.Central(zeros.header, sharedAt);
   for (int copy = 1; copy < 10; ++copy) {
     auto header = zeros.header;
-    header.name = "copy " + std::to_string(copy);
+    header.rawName = "copy " + std::to_string(copy);
     shared.Central(header, sharedAt);
   }
   ZipBytes twice;
@@ -168,7 +168,7 @@ TEST(ZipArchivesTest, AreRefusedIfTheirEntriesShareBytesOrDisagreeWithTheirHeade
       {shared.Finish(), "another name in its header"},
       {twice.Finish(), "share bytes"},
       {nested.Finish(), "share bytes"},
-      {disagreeing(text, [](auto& h) { h.name = "b"; }), "another name in its header"},
+      {disagreeing(text, [](auto& h) { h.rawName = "b"; }), "another name in its header"},
       {disagreeing(text, [](auto& h) { h.method = 8; }), "packed otherwise"},
       {disagreeing(text, [](auto& h) { h.flags = 8; }), "packed otherwise"},
       {disagreeing(text, [](auto& h) { h.crc += 1; }), "other sizes or checksum"},
@@ -193,10 +193,10 @@ TEST(ZipArchivesTest, ReadZip64AndSizesThatFollowTheData) {
   const ZipBody zeros = Deflated("zeros", std::string(100'000, '\0'));
   ZipBody later = Deflated("later", "given after the data");
   const auto central = later.header;
-  later.header = {.name = "later", .flags = 8, .method = 8};
+  later.header = {.rawName = "later", .flags = 8, .method = 8};
   ZipBytes zip(true);
   zip.Add(text).Add(zeros);
-  zip.Central({.name = "later",
+  zip.Central({.rawName = "later",
                .flags = 8,
                .method = 8,
                .crc = central.crc,
